@@ -21,6 +21,14 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+QStringList ReadLines(TextStream& stream)
+{
+    QStringList lines;
+    while (!stream.AtEndOfStream())
+        lines.append(stream.ReadLine());
+    return lines;
+}
+
 struct PathCase {
     const char* path;
     const char* fileName;
@@ -130,10 +138,7 @@ TEST_F(FsoFiles, ReadsCrLfAndLfLines)
     WriteFile(file, "\xD0\xE5\xE5\xF1\xF2\xF0\r\nline2\nlast");
     auto stream = fso.OpenTextFile(file);
     ASSERT_TRUE(stream);
-    QStringList lines;
-    while (!stream->AtEndOfStream())
-        lines.append(stream->ReadLine());
-    EXPECT_EQ(lines, QStringList({QStringLiteral("Реестр"), QStringLiteral("line2"), QStringLiteral("last")}));
+    EXPECT_EQ(ReadLines(*stream), QStringList({QStringLiteral("Реестр"), QStringLiteral("line2"), QStringLiteral("last")}));
     EXPECT_EQ(stream->ReadLine(), QString());
 
     auto again = fso.OpenTextFile(file, Fso::ForReading);
@@ -149,10 +154,7 @@ TEST_F(FsoFiles, TrailingLineBreakAddsNoEmptyLine)
     WriteFile(file, "a\r\n\r\nb\r\n");
     auto stream = fso.OpenTextFile(file);
     ASSERT_TRUE(stream);
-    QStringList lines;
-    while (!stream->AtEndOfStream())
-        lines.append(stream->ReadLine());
-    EXPECT_EQ(lines, QStringList({"a", "", "b"}));
+    EXPECT_EQ(ReadLines(*stream), QStringList({"a", "", "b"}));
 
     WriteFile(file, "");
     auto empty = fso.OpenTextFile(file);
@@ -174,10 +176,7 @@ TEST_F(FsoFiles, RoundTripThroughTextStreams)
     }  // closed by destruction
     auto in = fso.OpenTextFile(file);
     ASSERT_TRUE(in);
-    QStringList read;
-    while (!in->AtEndOfStream())
-        read.append(in->ReadLine());
-    EXPECT_EQ(read, lines);
+    EXPECT_EQ(ReadLines(*in), lines);
 }
 
 TEST_F(FsoFiles, OpeningModes)

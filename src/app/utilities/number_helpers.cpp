@@ -88,40 +88,36 @@ double LeadingNumber(QStringView text)
         return 0;
     }
 
+    // Appends an optional sign, then the digits from pos on; tells whether
+    // there were any digits.
+    const auto takeSign = [&s](std::string& out, qsizetype& pos) {
+        if (pos < s.size() && (s[pos] == QLatin1Char('+') || s[pos] == QLatin1Char('-')))
+            out += static_cast<char>(s[pos++].unicode());
+    };
+    const auto takeDigits = [&s](std::string& out, qsizetype& pos) {
+        const qsizetype begin = pos;
+        while (pos < s.size() && IsDigit(s[pos]))
+            out += static_cast<char>(s[pos++].unicode());
+        return pos > begin;
+    };
+
     std::string number;
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        number += static_cast<char>(s[i++].unicode());
-    bool anyDigit = false;
-    while (i < s.size() && IsDigit(s[i])) {
-        number += static_cast<char>(s[i++].unicode());
-        anyDigit = true;
-    }
+    takeSign(number, i);
+    bool anyDigit = takeDigits(number, i);
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         number += '.';
         ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            number += static_cast<char>(s[i++].unicode());
-            anyDigit = true;
-        }
+        anyDigit = takeDigits(number, i) || anyDigit;
     }
     if (!anyDigit)
         return 0;
-    if (i < s.size()) {
-        const QChar e = s[i].toUpper();
-        if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
-            qsizetype j = i + 1;
-            std::string exponent = "e";
-            if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
-                exponent += static_cast<char>(s[j++].unicode());
-            bool expDigit = false;
-            while (j < s.size() && IsDigit(s[j])) {
-                exponent += static_cast<char>(s[j++].unicode());
-                expDigit = true;
-            }
-            if (expDigit)
-                number += exponent;
-        }
+    if (i < s.size() && (s[i].toUpper() == QLatin1Char('E') || s[i].toUpper() == QLatin1Char('D'))) {
+        qsizetype j = i + 1;
+        std::string exponent = "e";
+        takeSign(exponent, j);
+        if (takeDigits(exponent, j))
+            number += exponent;
     }
     if (number[0] == '+')
         number.erase(0, 1);
