@@ -126,7 +126,10 @@ bool FindLastNumberedCopy(QString& path)
     path = prefix;
     if (highest > 0)
         path += QStringLiteral(" (%1)").arg(highest);
-    path += QLatin1Char('.') + ext;
+    // A name without extension gets no trailing dot, so that the path still
+    // names the file.
+    if (!ext.isEmpty())
+        path += QLatin1Char('.') + ext;
     return found;
 }
 

@@ -51,7 +51,8 @@ int GetCopyNumber(const QString& path);
 // base name, optional blanks, then "(" or "."; the same extension; letter case
 // ignored), rewrites path to the one with the highest copy number (or to the
 // unnumbered name when there is no numbered copy) and tells whether any
-// matching file exists.
+// matching file exists. Without a folder nothing is searched and the path
+// stays as it is.
 bool FindLastNumberedCopy(QString& path);
 
 // Opens the user manual in the program folder with the program the desktop

@@ -131,6 +131,15 @@ TEST_F(NumberedCopies, FindsTheHighestCopy)
     EXPECT_EQ(p, path(QStringLiteral("Раздел (11).doc")));
 }
 
+TEST_F(NumberedCopies, NameWithoutExtension)
+{
+    Touch(path(QStringLiteral("Раздел")));
+    Touch(path(QStringLiteral("Раздел (4)")));
+    QString p = path(QStringLiteral("Раздел"));
+    EXPECT_TRUE(FindLastNumberedCopy(p));
+    EXPECT_EQ(p, path(QStringLiteral("Раздел (4)")));
+}
+
 TEST_F(NumberedCopies, OnlyTheFileItselfKeepsThePath)
 {
     Touch(path(QStringLiteral("Раздел.doc")));

@@ -3,6 +3,9 @@
 #include "app/utilities/number_helpers.h"
 #include "app/utilities/text_helpers.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 struct NamedColor {
@@ -17,14 +20,19 @@ const NamedColor kNamedColors[] = {
 
 }  // namespace
 
-double ColorNameToValue(QStringView name)
+qint32 ColorNameToValue(QStringView name)
 {
     const QString trimmed = TrimBlanks(name);
     const QString upper = trimmed.toUpper();
     for (const NamedColor& c : kNamedColors)
         if (upper == QStringView(c.name))
             return c.value;
-    return LeadingNumber(trimmed);
+    // Halves go to the even neighbour (the default rounding mode), as when a
+    // number is stored into a colour.
+    const double number = std::nearbyint(LeadingNumber(trimmed));
+    if (number > std::numeric_limits<qint32>::max() || number < std::numeric_limits<qint32>::min())
+        return 0;
+    return static_cast<qint32>(number);
 }
 
 qint32 ContrastColor(qint32 color)

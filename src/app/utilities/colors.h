@@ -8,9 +8,10 @@
 // The colour value of a colour name of the grids' colour picker, compared
 // trimmed and upper-cased ("" and "черный" 0, "красный" 0x0000FF, "голубой"
 // 0xFFCC00, "зеленый" 0x00FF00, "т.зеленый" 0x006600, "желтый" 0x00FFFF,
-// "синий" 0x7F0000). Any other text gives its LeadingNumber, so a colour
-// stored as a decimal number passes through.
-double ColorNameToValue(QStringView name);
+// "синий" 0x7F0000). Any other text gives its LeadingNumber rounded to an
+// integer, so a colour stored as a decimal number passes through; a number
+// beyond the 32-bit range gives 0.
+qint32 ColorNameToValue(QStringView name);
 
 // Text colour for a cell background: black (0) when at least two of its
 // three colour bytes exceed 127, otherwise white (0xFFFFFF).

@@ -6,13 +6,14 @@ namespace {
 
 TEST(ColorNameToValue, NamesAndNumbers)
 {
-    const std::pair<const char*, double> cases[] = {
+    const std::pair<const char*, qint32> cases[] = {
         {"", 0},           {"черный", 0},          {" красный ", 255},  {"ГОЛУБОЙ", 16763904},
         {"зеленый", 65280}, {"т.зеленый", 26112},  {"желтый", 65535},   {"Синий", 8323072},
         {"123", 123},      {"синий цвет", 0},      {"  16777215", 16777215},
+        {"2.5", 2},        {"1e300", 0},
     };
     for (const auto& [name, value] : cases)
-        EXPECT_DOUBLE_EQ(ColorNameToValue(QString::fromUtf8(name)), value) << name;
+        EXPECT_EQ(ColorNameToValue(QString::fromUtf8(name)), value) << name;
 }
 
 TEST(ContrastColor, BlackOnBrightWhiteOnDark)
