@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include "app/files.h"
 #include "app/program_folder.h"
 #include "app/texts.h"

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include "platform/process.h"
 
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +43,22 @@ TEST(ShellAndWait, ArgumentsReachTheProgramUnsplit)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), tricky + QStringLiteral("|d|"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("x")));
+}
+
+TEST(ShellAndWait, TheProgramsOwnEventsRunWhileItWaits)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString signal = dir.path() + QStringLiteral("/go");
+    // The child ends only after a timer of ours has created the file.
+    QTimer::singleShot(0, [&] {
+        QFile file(signal);
+        file.open(QIODevice::WriteOnly);
+    });
+    const ProcessOutcome outcome = ShellAndWait(
+        Shell(), {QStringLiteral("-c"), QStringLiteral("while [ ! -e \"$0\" ]; do sleep 0.01; done; exit 7"), signal});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, 7);
 }
 
 TEST(ShellAndWait, MissingProgramIsReported)
