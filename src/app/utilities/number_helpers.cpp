@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -132,15 +131,17 @@ QString PlainNumberText(double value)
 {
     if (!std::isfinite(value) || value == 0)
         return QStringLiteral("0");
+    // to_chars, unlike printf, ignores the C locale's decimal point.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    // buffer: d.dddddddddddddde[+-]xx
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    const std::string scientific(buffer, written.ptr);  // d.dddddddddddddde[+-]xx
+    const std::size_t e = scientific.find('e');
     std::string mantissa;
-    const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
-        if (*p != '.')
-            mantissa += *p;
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    for (std::size_t k = 0; k < e; ++k)
+        if (scientific[k] != '.')
+            mantissa += scientific[k];
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
     const int n = static_cast<int>(mantissa.size());

@@ -70,5 +70,6 @@ QString ToXmlDate(QStringView text)
     const QDate date(year, month, day);
     if (!date.isValid())
         return QString();
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    const QChar zero = QLatin1Char('0');
+    return QStringLiteral("%1-%2-%3").arg(year, 4, 10, zero).arg(month, 2, 10, zero).arg(day, 2, 10, zero);
 }
