@@ -6,6 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable failure output for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << "{";
+    for (const auto& text : list)
+        *os << "\n  \"" << text.toStdString() << "\"";
+    *os << " }";
+}
+
 #include "app/program_folder.h"
 #include "xmlexport/protocol.h"
 
