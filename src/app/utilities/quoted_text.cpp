@@ -5,48 +5,48 @@ const QString kEnter = QStringLiteral("<ENTER>");
 const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
-QStringList SplitQuotedFields(const QString& line)
+QStringList SplitQuotedFields(QStringView line)
 {
-    // A NUL never occurs in a line of these files, so it marks the end of a
-    // field inside the buffer; the quirks of the original (a lone pair of
-    // quotes gives two empty fields) follow from this construction.
-    const QChar mark(u'\0');
-    QString buffer;
-    buffer.reserve(line.size());
+    const QChar quote = QLatin1Char('"');
+    QStringList closed;   // values whose closing quote was seen
+    QString current;      // text since the last closing quote
     bool inside = false;
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = line.at(i);
-        if (c == u'"' && inside && i + 1 < n && line.at(i + 1) == u'"') {
-            buffer.append(u'"');
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == quote && inside && i + 1 < line.size() && line[i + 1] == quote) {
+            current += quote;
             ++i;
-        } else if (c == u'"') {
-            if (inside)
-                buffer.append(mark);
+        } else if (c == quote) {
+            if (inside) {
+                closed.append(current);
+                current.clear();
+            }
             inside = !inside;
         } else if (inside) {
-            buffer.append(c);
+            current += c;
         }
     }
-    if (buffer.isEmpty())
-        return {};
-    if (buffer.size() > 1 && buffer.endsWith(mark))
-        buffer.chop(1);
-    return buffer.split(mark);
+    // Nothing after the last closing quote adds no value, except that a line
+    // holding just one empty quoted value reads as two empty values.
+    if (!current.isEmpty())
+        closed.append(current);
+    else if (closed.size() == 1 && closed.front().isEmpty())
+        closed.append(QString());
+    return closed;
 }
 
-QString EscapeQuotedText(const QString& value)
+QString EscapeQuotedText(QStringView value)
 {
-    QString result = value;
-    result.replace(kCrLf, kEnter);
-    result.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return result;
+    QString s = value.toString();
+    s.replace(kCrLf, kEnter);
+    s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return s;
 }
 
-QString UnescapeQuotedText(const QString& value)
+QString UnescapeQuotedText(QStringView value)
 {
-    QString result = value;
-    result.replace(kEnter, kCrLf);
-    result.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return result;
+    QString s = value.toString();
+    s.replace(kEnter, kCrLf);
+    s.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return s;
 }
