@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/process_names.h"
 #include "document/default_rows.h"
 #include "document/document_model.h"
 #include "document/list_files.h"
@@ -90,7 +91,7 @@ TEST(TableSettings, RewriteKeepsThePreviousFileAsBackup)
 TEST(ListFiles, HeaderIsRequiredAndRecordsAreCutByPosition)
 {
     const QString header = ListHeaderRecord();
-    EXPECT_EQ(header, "\"Гравион:Реконтур\",\"\",\"4.1.0\"");
+    EXPECT_EQ(header, "\"Гравион:Реконтур\",\"\",\"" + ProgramVersionText() + "\"");
     EXPECT_FALSE(ParseFieldLists("\"Документы\",\"ДокументНомер\",\"1\"\r\n" + header + "\r\n"));
     EXPECT_TRUE(ParseFieldLists("")->empty());
     EXPECT_TRUE(ParseFieldLists(header)->empty());
