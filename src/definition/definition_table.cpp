@@ -45,7 +45,7 @@ std::vector<FieldDefinition> ParseFieldTable(const QString& text)
             f.ImportPath[size_t(k)] = c[13 + k][i];
         f.LinesDefault = f.Lines;
         const double lines = DefinitionNumber(f.Lines);
-        f.FieldRowHeight = lines;
+        f.FieldRowHeight = float(lines);
         f.TableFirstColumn = int(lines);
     }
     return rows;

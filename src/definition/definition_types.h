@@ -25,7 +25,7 @@ struct FieldDefinition {
 
     // Beside the columns:
     QString LinesDefault;         // Lines as compiled; never changes
-    double FieldRowHeight = 0;    // band height last computed by the layout (twips)
+    float FieldRowHeight = 0;     // band height last computed by the layout (twips)
     int TableFirstColumn = -1;    // first column row of a grid field, -1 for other rows
 };
 

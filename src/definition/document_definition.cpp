@@ -143,13 +143,13 @@ void DocumentDefinition::ApplyFieldHeightRecordLines(const QStringList& lines)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QStringList values = QuotedRecordFields(line);
-        if (values.size() < 2 || values[0] != DefinitionTexts::kHeightRecord)
+        // A record without its height value changes nothing.
+        if (values.size() < 3 || values[0] != DefinitionTexts::kHeightRecord)
             continue;
         const int k = НомерЗакладки(values[1]);
         if (k < 0)
             continue;
-        const double height = DefinitionNumber(values.size() > 2 ? values[2] : QString());
-        Fields[size_t(k)].Lines = QString::number(RoundHalfEven(height));
+        Fields[size_t(k)].Lines = QString::number(RoundHalfEven(DefinitionNumber(values[2])));
     }
 }
 

@@ -185,6 +185,7 @@ TEST(FieldHeights, RecordsOfTheTableSettingsFileSetLines)
                                      "\"Размер\",\"ИДАдресФЛ\",\"2.5\"\r\n"
                                      "\"Размер\",\"ИДКонтакт\",\"2,5\"\r\n"
                                      "\"Размер\",\"НетТакогоПоля\",\"9\"\r\n"
+                                     "\"Размер\",\"ТЛИзмененияР\"\r\n"
                                      "\"Ширина\",\"ТЛЦель\",\"9\"\r\n"
                                      "\r\n"
                                      "\"Размер\",\"тлцель\",\"4\"\n"));
@@ -195,6 +196,7 @@ TEST(FieldHeights, RecordsOfTheTableSettingsFileSetLines)
     EXPECT_EQ(lines("ИДАдресФЛ"), QStringLiteral("2"));
     EXPECT_EQ(lines("ИДКонтакт"), QStringLiteral("2"));
     EXPECT_EQ(lines("ТЛЦель"), QStringLiteral("4"));  // keys compare without regard to case
+    EXPECT_EQ(lines("ТЛИзмененияР"), QStringLiteral("1"));  // a record without its height
     EXPECT_EQ(d.Fields[size_t(d.НомерЗакладки(QStringLiteral("ТЛОтметки")))].LinesDefault, QStringLiteral("5"));
 
     // versions 03 and 05 read their own file, which does not exist here
