@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+// The largest field height, in lines, that the table-settings file may set.
+inline constexpr int kMaxFieldHeightLines = 200;
+
 // One row of a field table. Columns keep the texts exactly as the table holds
 // them; readers convert the numeric ones where they use them.
 struct FieldDefinition {
