@@ -14,3 +14,15 @@ inline const QString kManualCannotOpenIntro = QStringLiteral("Не удаетс�
 inline const QString kManualHowToOpen = QStringLiteral(" Для открытия Руководства пользователя выполните: Пуск - Программы - ");
 inline const QString kManualHowToOpenEnd =
     QStringLiteral(" - Руководство пользователя, либо найдите файл руководства самостоятельно с помощью Проводника.");
+
+namespace ShellText {
+inline const QString UnexpectedError = QStringLiteral("Произошла непредвиденная ошибка. ");
+
+// Splash window.
+inline const QString SplashProductName = QStringLiteral("Гравион:");
+inline const QString SplashProduct = QStringLiteral("Реконтур");
+inline const QString SplashVersionPrefix = QStringLiteral("Версия ");
+inline const QString SplashAudience = QStringLiteral("Программа для сотрудников органов власти");
+inline const QString SplashDescription =
+    QStringLiteral("Программа создания электронных документов для внесения в ГКН");
+}  // namespace ShellText
