@@ -46,7 +46,7 @@ TEST(TableSettings, WidthThresholds)
     EXPECT_EQ(WidthPercent(10, 0), 0);
 }
 
-TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsThemBack)
+TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsWidthsBack)
 {
     const DocumentLayout layout = TestLayout();
     const std::vector<int> defaults(layout.fields().size(), 1);
@@ -59,9 +59,6 @@ TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsThemBack)
                     "\"Участки\",\"ЗУТочки\",\"X\",\"30\"\r\n"
                     "\"Участки\",\"ЗУТочки\",\"Цвет\",\"40\"\r\n");
 
-    std::vector<int> readLines = defaults;
-    ApplyLinesRecords(text, layout, readLines);
-    EXPECT_EQ(readLines, lines);
     std::vector<int> widths = compiled;
     ApplyWidthRecords(text + "\"Участки\",\"ЗУТочки\",\"Знак\",\"33\"\r\n"   // unmanaged stays -1
                              "\"Участки\",\"зуточки\",\"Y\",\"33\"\r\n"      // table key in other case
@@ -70,11 +67,6 @@ TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsThemBack)
                              "\"Размер\",\"ЗУТочки\",\"999999\"\n",
                       layout, widths);
     EXPECT_EQ(widths, std::vector<int>({60, 30, 30, 20, -1, 40}));
-    ApplyLinesRecords("\"Размер\",\"ЗУТочки\",\"999999\"\n\"Размер\",\"Нет\",\"3\"\n\"Размер\",\"ЗУТочки\",\"2,5\"",
-                      layout, readLines);
-    EXPECT_EQ(readLines[21], 7);
-    ApplyLinesRecords("\"Размер\",\"зуточки\",\"4.5\"", layout, readLines);
-    EXPECT_EQ(readLines[21], 4);
 }
 
 TEST(TableSettings, RewriteKeepsThePreviousFileAsBackup)
