@@ -206,6 +206,7 @@ bool DocumentSession::WriteDocument(const QString& name)
         m_window.setFieldText(DocTexts::kPlanFolderKey, ParentFolder(path));
     m_window.setModified(false);
     ПоследнийФайл();
+    m_window.documentSaved();
     m_window.setStatus(DocTexts::kSaved);
     return true;
 }
@@ -251,12 +252,16 @@ void DocumentSession::OpenDocumentCommand()
 void DocumentSession::OpenRecentEntry(const QString& entry)
 {
     const QString text = entry.trimmed();
-    if (text.isEmpty())
-        return;
+    if (!text.isEmpty())
+        OpenRecentPath(RecentEntryPath(text, m_window.programFolder()));
+}
+
+void DocumentSession::OpenRecentPath(const QString& path)
+{
     m_window.hideCellEditors();
     if (СохранитьСпросить() == Msg::Cancel)
         return;
-    Открыть(RecentEntryPath(text, m_window.programFolder()));
+    Открыть(path);
 }
 
 QStringList DocumentSession::storedRecentEntries() const

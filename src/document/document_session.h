@@ -53,6 +53,10 @@ public:
     // The open-file dialog; nothing when the user cancels.
     virtual std::optional<QString> chooseFileToOpen(const QString& startFolder) = 0;
     virtual void openXmlFile(const QString& path) = 0;
+
+    // After a successful save: the window may write its remembered lists and
+    // settings.
+    virtual void documentSaved() {}
 };
 
 // The main window's document commands: open, new, save, the save question and
@@ -77,6 +81,8 @@ public:
     // The Open command and a recent file chosen from the Open menu.
     void OpenDocumentCommand();
     void OpenRecentEntry(const QString& entry);
+    // The same for an entry already completed to a path.
+    void OpenRecentPath(const QString& path);
     // Form1.ПоследнийФайл.
     void ПоследнийФайл();
     // The recent entries to show at start-up.
