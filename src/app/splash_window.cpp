@@ -127,6 +127,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent)
     }
 
     Часы1.setInterval(1000);
+    Часы1.setTimerType(Qt::PreciseTimer);
     Часы1.setSingleShot(true);
     connect(&Часы1, &QTimer::timeout, this, [this] { Часы1_Timer(); });
 
