@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -176,6 +177,19 @@ void frmSplash::Часы1_Timer() { unload(); }
 void frmSplash::unload()
 {
     Часы1.stop();
+    m_unloaded = true;
     if (isVisible())
         done(QDialog::Accepted);
+}
+
+void frmSplash::showModal()
+{
+    // Not QDialog::exec: a key or a timer handled while the window is being
+    // shown could close it before exec's loop runs, which then never ends.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!m_unloaded)
+        loop.exec(QEventLoop::DialogExec);
 }

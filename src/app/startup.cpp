@@ -28,7 +28,7 @@ public:
     void showSplash() override
     {
         frmSplash splash;
-        splash.exec();
+        splash.showModal();
     }
 
     void registerFileType() override { RegisterDocumentFileType(); }
