@@ -1,6 +1,8 @@
 #include "platform/xml_node.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include <QList>
 
@@ -182,6 +184,42 @@ pugi::xml_node Place(pugi::xml_node parent, pugi::xml_node child, pugi::xml_node
     return placed;
 }
 
+// Names are nearly always ASCII: compare those directly and leave the rest
+// to Qt's general comparison.
+bool Equal(std::string_view utf8, QAnyStringView name)
+{
+    return name.visit([&](auto view) -> bool {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            return std::string_view(reinterpret_cast<const char*>(view.data()), size_t(view.size())) == utf8;
+        } else {
+            const size_t n = std::min(utf8.size(), size_t(view.size()));
+            for (size_t i = 0; i < n; ++i) {
+                const auto c = static_cast<unsigned char>(utf8[i]);
+                const char16_t w = view[qsizetype(i)].unicode();
+                if (c >= 0x80 || w >= 0x80)
+                    return QAnyStringView::equal(QUtf8StringView(utf8.data(), qsizetype(utf8.size())), view);
+                if (c != w)
+                    return false;
+            }
+            return utf8.size() == size_t(view.size());
+        }
+    });
+}
+
+bool Equal(const char* utf8, QAnyStringView name)
+{
+    return Equal(std::string_view(utf8), name);
+}
+
+pugi::xml_attribute FindAttribute(pugi::xml_node element, QAnyStringView name)
+{
+    for (pugi::xml_attribute a : element.attributes())
+        if (Equal(a.name(), name))
+            return a;
+    return {};
+}
+
 bool HasElementChild(pugi::xml_node n)
 {
     for (pugi::xml_node c : n.children())
@@ -254,6 +292,24 @@ QString Node::prefix() const
         return QString::fromUtf8(p.data(), qsizetype(p.size()));
     }
     return {};
+}
+
+bool Node::nameIs(QAnyStringView name) const
+{
+    switch (type()) {
+    case NodeType::Element: return Equal(m_node.name(), name);
+    case NodeType::Attribute: return Equal(m_attr.name(), name);
+    default: return QAnyStringView::equal(this->name(), name);
+    }
+}
+
+bool Node::localNameIs(QAnyStringView name) const
+{
+    switch (type()) {
+    case NodeType::Element: return Equal(detail::LocalNameOf(m_node.name()), name);
+    case NodeType::Attribute: return Equal(detail::LocalNameOf(m_attr.name()), name);
+    default: return name.isEmpty();
+    }
 }
 
 QString Node::namespaceUri() const
@@ -366,25 +422,23 @@ NodeList Node::childNodes() const
     return list;
 }
 
-NodeList Node::childElements(const QString& name) const
+NodeList Node::childElements(QAnyStringView name) const
 {
     NodeList list;
     if (!m_node || m_attr)
         return list;
-    const std::string wanted = detail::ToUtf8(name);
     for (pugi::xml_node c : m_node.children())
-        if (c.type() == pugi::node_element && (wanted.empty() || wanted == c.name()))
+        if (c.type() == pugi::node_element && (name.isEmpty() || Equal(c.name(), name)))
             list.push_back(MakeNode(m_doc, c));
     return list;
 }
 
-Node Node::firstChildElement(const QString& name) const
+Node Node::firstChildElement(QAnyStringView name) const
 {
     if (!m_node || m_attr)
         return {};
-    const std::string wanted = detail::ToUtf8(name);
     for (pugi::xml_node c : m_node.children())
-        if (c.type() == pugi::node_element && (wanted.empty() || wanted == c.name()))
+        if (c.type() == pugi::node_element && (name.isEmpty() || Equal(c.name(), name)))
             return MakeNode(m_doc, c);
     return {};
 }
@@ -403,16 +457,16 @@ std::vector<Attribute> Node::attributes() const
     return list;
 }
 
-bool Node::hasAttribute(const QString& name) const
+bool Node::hasAttribute(QAnyStringView name) const
 {
-    return isElement() && m_node.attribute(detail::ToUtf8(name).c_str());
+    return isElement() && FindAttribute(m_node, name);
 }
 
-QString Node::attribute(const QString& name) const
+QString Node::attribute(QAnyStringView name) const
 {
     if (!isElement())
         return {};
-    return detail::FromUtf8(m_node.attribute(detail::ToUtf8(name).c_str()).value());
+    return detail::FromUtf8(FindAttribute(m_node, name).value());
 }
 
 bool Node::setAttribute(const QString& name, const QString& value)
@@ -426,9 +480,9 @@ bool Node::setAttribute(const QString& name, const QString& value)
     return a.set_value(detail::ToUtf8(value).c_str());
 }
 
-bool Node::removeAttribute(const QString& name)
+bool Node::removeAttribute(QAnyStringView name)
 {
-    return isElement() && m_node.remove_attribute(detail::ToUtf8(name).c_str());
+    return isElement() && m_node.remove_attribute(FindAttribute(m_node, name));
 }
 
 Node Node::appendElement(const QString& name)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAnyStringView>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -59,6 +60,10 @@ public:
     QString localName() const;
     // The part before the first ":", "" when there is none.
     QString prefix() const;
+    // name() == name and localName() == name, without making a QString
+    // (for walks over large documents).
+    bool nameIs(QAnyStringView name) const;
+    bool localNameIs(QAnyStringView name) const;
     // The namespace the prefix (or the default namespace) is bound to by the
     // declarations on this element and its ancestors; "" when unbound.
     QString namespaceUri() const;
@@ -87,20 +92,20 @@ public:
     bool hasChildNodes() const;
     NodeList childNodes() const;
     // Child elements in order; only those named `name` when it is not empty.
-    NodeList childElements(const QString& name = {}) const;
-    Node firstChildElement(const QString& name = {}) const;
+    NodeList childElements(QAnyStringView name = {}) const;
+    Node firstChildElement(QAnyStringView name = {}) const;
 
     // Attributes of an element, in document order.
     bool hasAttributes() const;
     std::vector<Attribute> attributes() const;
-    bool hasAttribute(const QString& name) const;
+    bool hasAttribute(QAnyStringView name) const;
     // "" when absent.
-    QString attribute(const QString& name) const;
+    QString attribute(QAnyStringView name) const;
     // Adds or replaces; false when this is no element or the name is no
     // valid XML name.
     bool setAttribute(const QString& name, const QString& value);
     // False when there was no such attribute.
-    bool removeAttribute(const QString& name);
+    bool removeAttribute(QAnyStringView name);
 
     // Building. Each returns the new node, or a null node when it fails
     // (invalid name, wrong node kind, reference not a child of this node).

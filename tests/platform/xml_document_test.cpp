@@ -107,6 +107,8 @@ TEST(XmlDocument, ReportsMalformedInputWithALine)
     };
     const Case cases[] = {
         {"<a>\n<b>\n</a>", 3},
+        {"<a><b>", 0},
+        {"<a b=1/>", 1},
         {"<a x=\"1\" x=\"2\"/>", 0},
         {"", 0},
         {"just text", 0},

@@ -119,7 +119,7 @@ xml::Node FindXmlNodeByPath(const xml::Node& start, const QString& path, int n)
     const QString lastStep = steps.last();
     return Search(
         start, n, attributePath,
-        [&](const xml::Node& x) { return x.name() == lastStep && GetXmlNodePath(x) == path; },
+        [&](const xml::Node& x) { return x.nameIs(lastStep) && GetXmlNodePath(x) == path; },
         [&](const xml::Node& x) {
             if (elementPath.isEmpty() || !x.hasAttribute(attributeName))
                 return 0;
@@ -138,10 +138,10 @@ xml::Node FindNthXmlNode(const xml::Node& start, const QString& path, int n)
     return Search(
         start, n, attributePath,
         [&](const xml::Node& x) {
-            return x.localName() == lastStep && x.parent().localName() == parentStep;
+            return x.localNameIs(lastStep) && x.parent().localNameIs(parentStep);
         },
         [&](const xml::Node& x) {
-            if (x.localName() != parentStep)
+            if (!x.localNameIs(parentStep))
                 return 0;
             int count = 0;
             for (const xml::Attribute& a : x.attributes()) {
