@@ -186,14 +186,15 @@ void Document::clear()
     m_error = ParseError{};
 }
 
+// A moved-from document has no data; it behaves as an empty one.
 Node Document::documentNode() const
 {
-    return MakeNode(m_data, m_data->doc);
+    return m_data ? MakeNode(m_data, m_data->doc) : Node{};
 }
 
 Node Document::documentElement() const
 {
-    return MakeNode(m_data, m_data->doc.document_element());
+    return m_data ? MakeNode(m_data, m_data->doc.document_element()) : Node{};
 }
 
 Node Document::createDocumentElement(const QString& name)
@@ -207,6 +208,8 @@ Node Document::createDocumentElement(const QString& name)
 Document Document::clone() const
 {
     Document copy;
+    if (!m_data)
+        return copy;
     for (pugi::xml_node n : m_data->doc.children())
         copy.m_data->doc.append_copy(n);
     return copy;
@@ -214,6 +217,8 @@ Document Document::clone() const
 
 QString Document::xml() const
 {
+    if (!m_data)
+        return {};
     std::string out;
     detail::WriteNode(out, m_data->doc, Encoding::Utf8, nullptr);
     return QString::fromUtf8(out.data(), qsizetype(out.size()));
@@ -225,7 +230,8 @@ QByteArray Document::toBytes(Encoding encoding) const
                           ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                           : "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n";
     bool failed = false;
-    detail::WriteNode(out, m_data->doc, encoding, &failed);
+    if (m_data)
+        detail::WriteNode(out, m_data->doc, encoding, &failed);
     if (failed)
         return {};
     return QByteArray(out.data(), qsizetype(out.size()));

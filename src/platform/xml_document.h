@@ -17,7 +17,7 @@
 //         use(parcel.attribute("CadastralNumber"));
 //
 // A Document owns its tree; Nodes keep it alive. Copying a Document is not
-// allowed (use clone()); moving is.
+// allowed (use clone()); moving is, and leaves the source empty.
 #include <memory>
 
 #include <QByteArray>

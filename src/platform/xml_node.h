@@ -133,10 +133,6 @@ public:
     NodeList selectNodes(const QString& xpath) const;
     Node selectSingleNode(const QString& xpath) const;
 
-    // The underlying pugixml handles, for code of this layer.
-    pugi::xml_node rawNode() const { return m_node; }
-    pugi::xml_attribute rawAttribute() const { return m_attr; }
-
 private:
     friend class Document;
     friend Node MakeNode(const std::shared_ptr<detail::DocumentData>&, pugi::xml_node,

@@ -27,6 +27,21 @@ const char* const kTree =
     "<X id=\"x1\"><Y id=\"y1\"><X id=\"x2\"><Y id=\"y2\"/></X></Y></X>"
     "</Root>";
 
+struct SearchCase {
+    xml::Node start;
+    const char* path;
+    int n;
+    const char* id;
+};
+
+template <size_t N, class Search>
+void CheckSearches(Search search, const SearchCase (&cases)[N])
+{
+    for (const SearchCase& c : cases)
+        EXPECT_EQ(Id(search(c.start, QString::fromUtf8(c.path), c.n)), QString::fromUtf8(c.id))
+            << c.path << " n=" << c.n;
+}
+
 }  // namespace
 
 TEST(XmlPath, FindXmlNodeByPathCountsAbsolutePaths)
@@ -34,13 +49,7 @@ TEST(XmlPath, FindXmlNodeByPathCountsAbsolutePaths)
     const xml::Document doc = Parse(kTree);
     const xml::Node root = doc.documentElement();
     const xml::Node b = doc.selectSingleNode(QStringLiteral("//B"));
-    struct Case {
-        xml::Node start;
-        const char* path;
-        int n;
-        const char* id;
-    };
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {root, "Root/A", 0, "a1"},
         {root, "Root/A", 1, "a2"},
         {root, "Root/A", 2, "none"},
@@ -57,9 +66,7 @@ TEST(XmlPath, FindXmlNodeByPathCountsAbsolutePaths)
         {root, "", 0, "none"},
         {xml::Node{}, "Root", 0, "none"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Id(FindXmlNodeByPath(c.start, QString::fromUtf8(c.path), c.n)), QString::fromUtf8(c.id))
-            << c.path << " n=" << c.n;
+    CheckSearches(FindXmlNodeByPath, cases);
 }
 
 TEST(XmlPath, FindNthXmlNodeMatchesTheLastTwoStepsByLocalName)
@@ -67,13 +74,7 @@ TEST(XmlPath, FindNthXmlNodeMatchesTheLastTwoStepsByLocalName)
     const xml::Document doc = Parse(kTree);
     const xml::Node root = doc.documentElement();
     const xml::Node y1 = doc.selectSingleNode(QStringLiteral("//Y"));
-    struct Case {
-        xml::Node start;
-        const char* path;
-        int n;
-        const char* id;
-    };
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {root, "Parent/Name", 0, "n1"},             // prefixes play no part
         {root, "Parent/Name", 1, "n2"},
         {root, "Anything/Parent/Name", 1, "n2"},     // earlier steps are ignored
@@ -90,9 +91,7 @@ TEST(XmlPath, FindNthXmlNodeMatchesTheLastTwoStepsByLocalName)
         {root, "", 0, "none"},
         {xml::Node{}, "X/Y", 0, "none"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Id(FindNthXmlNode(c.start, QString::fromUtf8(c.path), c.n)), QString::fromUtf8(c.id))
-            << c.path << " n=" << c.n;
+    CheckSearches(FindNthXmlNode, cases);
 }
 
 TEST(XmlPath, GetXmlValueByPathReadsTextsAndAttributes)

@@ -232,6 +232,14 @@ TEST(XmlDocument, CopiesBetweenDocumentsKeepPrefixesAndBindings)
         "<Out xmlns:adrInp4=\"adrInp4\"><Slot><Doc4:Name a=\"1\" xmlns:Doc4=\"Doc4\">x</Doc4:Name>"
         "<adrInp4:Address/></Slot></Out>\r\n"));
     EXPECT_TRUE(Parse(target.xml()).documentElement());
+
+    // Nodes keep their document alive; a moved-from document is empty.
+    xml::Document moved = std::move(target);
+    EXPECT_TRUE(target.isEmpty());
+    EXPECT_EQ(target.xml(), QString());
+    EXPECT_EQ(slot.parent().name(), QStringLiteral("Out"));
+    moved = xml::Document();
+    EXPECT_EQ(slot.childNodes().size(), 2u);
 }
 
 TEST(XmlDocument, EditsTheTree)
