@@ -114,7 +114,9 @@ public:
     Node appendText(const QString& text);
     // A node of this document is moved; a node of another document is
     // copied with all its descendants (it stays where it was). Either way
-    // the namespace declarations its prefixes need are carried along.
+    // the namespace declarations its prefixes need are carried along, so no
+    // prefix loses its binding; an unprefixed name that was in no default
+    // namespace is written as it is and takes the default of its new place.
     Node appendChild(const Node& child);
     Node insertBefore(const Node& child, const Node& ref);
     // A deep copy of `source` (from this or another document), declarations
