@@ -81,9 +81,4 @@ private:
     ParseError m_error;
 };
 
-// The Windows-1251 mapping that loading and toBytes() use. A code point that
-// Windows-1251 has no byte for gives -1; the unassigned byte 0x98 gives U+FFFD.
-int ToWindows1251(char32_t codePoint);
-char32_t FromWindows1251(unsigned char byte);
-
 }  // namespace xml

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/cp1251.h"
 #include "platform/xml_internal.h"
 
 namespace xml::detail {
@@ -54,7 +55,7 @@ void AppendReference(std::string& out, char32_t cp)
 void AppendDataChar(std::string& out, char32_t cp, Encoding encoding)
 {
     if (encoding == Encoding::Windows1251) {
-        const int b = ToWindows1251(cp);
+        const int b = Windows1251Byte(cp);
         if (b < 0)
             AppendReference(out, cp);
         else
@@ -94,7 +95,7 @@ void WriteName(std::string& out, const char* name, Encoding encoding, bool* fail
     const char* s = name;
     while (*s) {
         const char32_t cp = NextCodePoint(s);
-        const int b = ToWindows1251(cp);
+        const int b = Windows1251Byte(cp);
         if (b < 0) {
             if (failed)
                 *failed = true;
@@ -171,7 +172,7 @@ void WriteCData(std::string& out, const char* value, Encoding encoding)
         const char32_t cp = NextCodePoint(s);
         if (IsDroppedControl(cp))
             continue;
-        if (encoding == Encoding::Windows1251 && ToWindows1251(cp) < 0) {
+        if (encoding == Encoding::Windows1251 && Windows1251Byte(cp) < 0) {
             out += "]]>";
             AppendReference(out, cp);
             out += "<![CDATA[";

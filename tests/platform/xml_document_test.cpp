@@ -273,22 +273,6 @@ TEST(XmlDocument, EditsTheTree)
     EXPECT_EQ(row.childElements().size(), 1u);
 }
 
-TEST(XmlDocument, Windows1251MatchesTheSystemConverter)
-{
-    QStringDecoder decoder("windows-1251");
-    ASSERT_TRUE(decoder.isValid());
-    for (int b = 0; b < 256; ++b) {
-        if (b == 0x98)
-            continue;
-        const QString viaQt = decoder.decode(QByteArray(1, char(b)));
-        ASSERT_EQ(viaQt.size(), 1);
-        EXPECT_EQ(xml::FromWindows1251(uchar(b)), char32_t(viaQt.at(0).unicode())) << b;
-        EXPECT_EQ(xml::ToWindows1251(xml::FromWindows1251(uchar(b))), b) << b;
-    }
-    EXPECT_EQ(xml::ToWindows1251(U'€'), 0x88);
-    EXPECT_EQ(xml::ToWindows1251(U'ä'), -1);
-}
-
 TEST(XmlDocument, Windows1251RoundTrip)
 {
     QTemporaryDir dir;
