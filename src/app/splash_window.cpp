@@ -140,6 +140,11 @@ void frmSplash::Form_Load()
 {
     lblVersion->setText(ShellText::SplashVersionPrefix + ProgramVersionText());
     lblVersion->adjustSize();
+    // Right-aligned: a text too long for its place grows to the left, up to
+    // the right end of the rule.
+    const int rightEnd = TwipsRect(6720, 0, 0, 0).left();
+    if (lblVersion->geometry().right() > rightEnd)
+        lblVersion->move(rightEnd - lblVersion->width(), lblVersion->y());
 
     Label1->setText(ShellText::SplashProduct);
     Label1->setFont(arial(22, true));
