@@ -77,10 +77,19 @@ bool IniStore::write(const QString& group, const QString& key, const QString& te
             file.close();
     }
     protectFile();
-    m_settings->setValue(storedPath(group, key), text);
+    const QString path = storedPath(group, key);
+    const QVariant previous = m_settings->value(path);
+    m_settings->setValue(path, text);
     m_settings->sync();
     protectFile();
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    // Not written: readers keep seeing what the file holds.
+    if (previous.isValid())
+        m_settings->setValue(path, previous);
+    else
+        m_settings->remove(path);
+    return false;
 }
 
 void IniStore::protectFile() const
