@@ -1,6 +1,7 @@
 #include "xmlexport/element_writing.h"
 
-#include <QDate>
+#include "app/utilities/xml_date.h"
+#include "definition/document_definition.h"
 
 namespace {
 
@@ -22,37 +23,11 @@ pugi::xml_node nthSelected(const pugi::xml_document& doc, const char* xpath, int
     }
 }
 
-// A typed date of exactly ten characters with two separators of one kind, as
-// yyyy-MM-dd; "" when the text is no date.
+// The date test of an element text: exactly ten characters, two of one
+// separator; the shared date reader then decides. "" when it is no date.
 QString tenCharacterDate(const QString& text)
 {
-    if (text.size() != 10)
-        return {};
-    for (const QChar separator : QStringLiteral(".,/- ")) {
-        if (text.count(separator) != 2)
-            continue;
-        QStringList parts = text.split(separator);
-        for (QString& part : parts)
-            part = part.trimmed();  // the date reader passes over blanks around a number
-        bool ok[3] = {};
-        const int a = parts[0].toInt(&ok[0]);
-        const int b = parts[1].toInt(&ok[1]);
-        const int c = parts[2].toInt(&ok[2]);
-        bool digits = true;
-        for (const QString& part : parts)
-            for (const QChar ch : part)
-                digits = digits && ch.isDigit() && ch.unicode() < 128;
-        if (!(ok[0] && ok[1] && ok[2]) || !digits || parts[1].size() > 2)
-            continue;
-        QDate date;
-        if (parts[0].size() == 4 && parts[2].size() <= 2)
-            date = QDate(a, b, c);  // year first, as ISO dates are typed
-        else if (parts[2].size() == 4 && parts[0].size() <= 2)
-            date = QDate(c, b, a);  // day, month, year
-        if (date.isValid())
-            return date.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    return {};
+    return text.size() == 10 ? ToXmlDate(text) : QString();
 }
 
 // The text of a node and all its descendants, as the DOM's text property.
@@ -246,6 +221,25 @@ int GetTableColumnDefIndex(const QString& fieldKey, const QStringList& columnTab
             return row;
     }
     return -1;
+}
+
+int GetTableColumnDefIndex(const DocumentDefinition& definition, int fieldRow, int k)
+{
+    if (fieldRow < 0 || size_t(fieldRow) >= definition.Fields.size())
+        return -1;
+    QStringList tableKeys;
+    tableKeys.reserve(qsizetype(definition.Columns.size()));
+    for (const ColumnDefinition& column : definition.Columns)
+        tableKeys << column.TableKey;
+    return GetTableColumnDefIndex(definition.Fields[size_t(fieldRow)].FieldKey, tableKeys, k);
+}
+
+pugi::xml_node НачальныйАдрес(const QString& stroka, int kol, const pugi::xml_document& xmld,
+                              const DocumentDefinition& definition, int num)
+{
+    const QString sectionKey =
+        num >= 0 && size_t(num) < definition.Fields.size() ? definition.Fields[size_t(num)].SectionKey : QString();
+    return НачальныйАдрес(stroka, kol, xmld, definition.SchemaVersionCode, sectionKey);
 }
 
 void SkipXmlWriterStep() {}

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+class DocumentDefinition;
+
 // Building blocks of the official XML writer: finding the element at which a
 // field's path is resolved, writing one value, and small queries on the
 // document. Names are compared as written, namespace prefix included.
@@ -35,6 +37,15 @@ QString GetNodeTextByIndex(pugi::xml_node node, const QString& xpath, int index)
 // the k-th row of `columnTableKeys` (the table keys of the column rows, in
 // table order) that names the field; -1 when there is none.
 int GetTableColumnDefIndex(const QString& fieldKey, const QStringList& columnTableKeys, int k);
+
+// The same over the definition's current rows: the column row of grid column
+// k of the table field in field row `fieldRow`.
+int GetTableColumnDefIndex(const DocumentDefinition& definition, int fieldRow, int k);
+
+// НачальныйАдрес for the field in row `num` of the definition's current field
+// rows, in the definition's schema version.
+pugi::xml_node НачальныйАдрес(const QString& stroka, int kol, const pugi::xml_document& xmld,
+                              const DocumentDefinition& definition, int num);
 
 // An empty step of the writer.
 void SkipXmlWriterStep();

@@ -7,13 +7,13 @@ namespace xmlexport_texts {
 
 // ---- Protocol files (relative to the program folder) ----
 inline constexpr const char* kSignatureProtocolFile = "Архив/Протокол электронной подписи.txt";
-inline constexpr const char* kXmlFolderPrefix = "xml";  // followed by the document extension
-inline constexpr const char* kDocExtension = "GRT";
+inline constexpr const char* kXmlFolderPrefix = "xml";  // followed by DocExtension
 inline constexpr const char* kErrorProtocolName = "Протокол ошибок.txt";
 inline constexpr const char* kZipProtocolStem = "Архив/Протокол формирования ZIP";
 inline constexpr const char* kPdfProtocolFile = "Экспорт/Протокол PDF.txt";
 
 // ---- Protocol headers ----
+// The program's name as the export and printing protocols write it.
 inline constexpr const char* kProgramTitle = "Гравион: Реконтур";
 inline constexpr const char* kHeaderSignature = "Протокол электронной подписи ";
 inline constexpr const char* kHeaderXmlExport = "Ошибки и предупреждения при XML-выгрузке изменений кадастра:";
