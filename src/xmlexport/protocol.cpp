@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 namespace t = xmlexport_texts;
+using t::quoted;
+using t::u;
 
 int ProtocolErrorCount = 0;
 int ProtocolWarningCount = 0;
@@ -33,7 +35,6 @@ int schemaVersion()
     return source ? source() : 0;
 }
 
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 int deriveKind(bool exportFlag, bool printFlag, bool saveFlag, bool signatureFlag)
 {

@@ -1,9 +1,16 @@
 #pragma once
+#include <QString>
+
 // The texts of the check protocols, the cadastral-number checks, the value
 // normalisation and the official XML. Kept together so that tests and code
 // share one spelling, character for character.
 
 namespace xmlexport_texts {
+
+// A text of this file as a QString.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+// A text enclosed in straight double quotes, as the messages quote values.
+inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 // ---- Protocol files (relative to the program folder) ----
 inline constexpr const char* kSignatureProtocolFile = "Архив/Протокол электронной подписи.txt";
