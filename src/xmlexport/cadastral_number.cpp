@@ -11,7 +11,6 @@ using t::u;
 
 namespace {
 
-
 struct KindNames {
     const char* nominative;
     const char* genitive;

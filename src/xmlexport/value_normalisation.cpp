@@ -13,7 +13,6 @@ using t::u;
 
 namespace {
 
-
 QString commasToPoints(QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')); }
 
 // Adds one to the last digit of a digit string, carrying to the left.
