@@ -35,7 +35,6 @@ int schemaVersion()
     return source ? source() : 0;
 }
 
-
 int deriveKind(bool exportFlag, bool printFlag, bool saveFlag, bool signatureFlag)
 {
     if (signatureFlag)
@@ -159,8 +158,8 @@ QString ProtocolHeader(int kind, const QString& title)
     switch (kind) {
     case ProtocolSignature: first = u(t::kHeaderSignature); break;
     case ProtocolXmlExport: first = u(t::kHeaderXmlExport); oneBreak = true; break;
-    case ProtocolSave: first = u(t::kHeaderSave) + QLatin1Char('"') + title + QLatin1Char('"'); break;
-    case ProtocolZip: first = u(t::kHeaderZip) + QLatin1Char('"') + title + QLatin1Char('"'); break;
+    case ProtocolSave: first = u(t::kHeaderSave) + quoted(title); break;
+    case ProtocolZip: first = u(t::kHeaderZip) + quoted(title); break;
     case ProtocolPrint: first = u(t::kHeaderPrint); oneBreak = true; break;
     case ProtocolPdf: first = u(t::kHeaderPdf); break;
     default: return {};
@@ -168,7 +167,7 @@ QString ProtocolHeader(int kind, const QString& title)
     // Kinds 2 and 5 name the program by a fixed text, the others by the
     // application title (the two read the same).
     const QString programName = oneBreak ? u(t::kProgramTitle) : AppTitle;
-    const QString second = u(t::kHeaderMadeBy) + QLatin1Char('"') + programName + QLatin1Char('"') +
+    const QString second = u(t::kHeaderMadeBy) + quoted(programName) +
                            u(t::kHeaderVersion) + ProgramVersionText() + QLatin1Char(')');
     const QString ending = oneBreak ? kCrLf : kCrLf + kCrLf;
     return first + kCrLf + second + ending;
