@@ -69,8 +69,9 @@ std::optional<QString> IniStore::find(const QString& group, const QString& key) 
 bool IniStore::write(const QString& group, const QString& key, const QString& text)
 {
     const QFileInfo info(m_filePath);
-    QDir().mkpath(info.absolutePath());
-    QFile::setPermissions(info.absolutePath(), kOwnerOnlyFolder);
+    // A folder made here is the program's own: only its owner may look in.
+    if (!QFileInfo::exists(info.absolutePath()) && QDir().mkpath(info.absolutePath()))
+        QFile::setPermissions(info.absolutePath(), kOwnerOnlyFolder);
     if (!info.exists()) {
         QFile file(m_filePath);
         if (file.open(QIODevice::WriteOnly))
