@@ -3,6 +3,7 @@
 #include "address/address_value.h"
 #include "address/region_codes.h"
 #include "address/xml_util.h"
+#include "xmlexport/element_writing.h"
 
 namespace {
 
@@ -27,24 +28,11 @@ void RemoveChildAt(pugi::xml_node& element, int position)
         element.remove_child(c);
 }
 
-// Writes one value the way the element writer does without forcing empty
-// values: "" or "-" leaves an element text unwritten and removes an attribute.
-void WriteValue(pugi::xml_node node, const QString& value, const char* attribute = nullptr)
+// Writes one value through the element writer, without forcing empty values:
+// "" or "-" leaves an element text unwritten and removes an attribute.
+void WriteValue(pugi::xml_node node, const QString& value, const QString& attribute = QString())
 {
-    if (!node)
-        return;
-    const bool empty = value.isEmpty() || value == QStringLiteral("-");
-    if (attribute) {
-        if (empty)
-            node.remove_attribute(attribute);
-        else if (pugi::xml_attribute a = node.attribute(attribute))
-            a.set_value(value.toUtf8().constData());
-        else
-            node.append_attribute(attribute).set_value(value.toUtf8().constData());
-        return;
-    }
-    if (!empty)
-        XmlSetText(node, value);
+    EditNode(node, value, false, attribute, false, false);
 }
 
 // Writes a trimmed part into the child, or removes the child for an empty part.
@@ -78,7 +66,7 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
         // An address in the older free form goes whole into the Other child.
         for (int i = 13; i >= 0; --i)
             RemoveChildAt(element, i);
-        WriteValue(element.first_child(), parts.join(QLatin1Char(',')));
+        WriteValue(ChildAt(element, 0), parts.join(QLatin1Char(',')));
     } else {
         if (count == kDialogPartCount) {
             if (ChildAt(element, 16))
@@ -121,8 +109,8 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
                         break;
                     }
             }
-            WriteValue(child, type, "Type");
-            WriteValue(child, value, "Value");
+            WriteValue(child, type, QStringLiteral("Type"));
+            WriteValue(child, value, QStringLiteral("Value"));
         }
 
         // Street up to district: Type and Name.
@@ -133,8 +121,8 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
             }
             const auto [name, type] = SplitLastWord(NormalizeAddressElement(p[i], i - 3, tableA));
             const pugi::xml_node child = ChildAt(element, i);
-            WriteValue(child, type.toLower(), "Type");
-            WriteValue(child, name, "Name");
+            WriteValue(child, type.toLower(), QStringLiteral("Type"));
+            WriteValue(child, name, QStringLiteral("Name"));
         }
 
         QString region = p[3];

@@ -15,4 +15,4 @@
 // removed together with its parent when removeEmpty is set (and true is
 // returned), otherwise it stays and false is returned.
 bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bool removeEmpty,
-                           const TypeTable& tableA);
+                           const TypeTable& tableA = AddressTypes());
