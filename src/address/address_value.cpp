@@ -1,6 +1,8 @@
 #include "address/address_value.h"
 
+#include "address/texts.h"
 #include "address/xml_util.h"
+#include "definition/document_definition.h"
 
 #include <pugixml.hpp>
 
@@ -25,6 +27,13 @@ QString AddressPartElementName(int part)
     if (part < 0 || part >= kConvertedPartCount)
         return QString();
     return QStringLiteral("adrInp2:") + QLatin1String(kNames[part]);
+}
+
+RegionNameLookup DefinitionRegionNames(const DocumentDefinition& definition)
+{
+    return [&definition](const QString& code) {
+        return definition.НайтиВКлассификатореТекст(code, AddressTexts::kRegionDictionary);
+    };
 }
 
 QStringList SplitAddressValue(const QString& value)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class DocumentDefinition;
 namespace pugi {
 class xml_node;
 }
@@ -52,6 +53,9 @@ extern const QString kLocationNamespaceDeclaration;
 
 // Region text of a dRegionsRF code ("" when there is none).
 using RegionNameLookup = std::function<QString(const QString& code)>;
+// Region names from the definition's current "dRegionsRF" rows. The
+// definition must outlive the returned look-up.
+RegionNameLookup DefinitionRegionNames(const DocumentDefinition& definition);
 
 // Converts an address value into Location XML (toLocationXml) or Location XML
 // into an address value of 16 parts. An empty address gives "" both ways.

@@ -1,4 +1,5 @@
 #include "address/address_value.h"
+#include "definition/document_definition.h"
 
 #include <pugixml.hpp>
 
@@ -133,4 +134,14 @@ TEST(AddressValue, PartsAndEmptiness)
     EXPECT_FALSE(IsEmptyAddressValue(QStringLiteral("'x")));
     EXPECT_EQ(AddressPartElementName(kPartLevel3), QStringLiteral("adrInp2:Level3"));
     EXPECT_EQ(AddressPartElementName(16), QString());
+}
+
+TEST(AddressValue, RegionNamesComeFromTheDefinitionsDictionary)
+{
+    DocumentDefinition definition;
+    definition.Dictionaries = {{QStringLiteral("dRegions"), QStringLiteral("69"), QStringLiteral("не то"), {}},
+                               {QStringLiteral("dRegionsRF"), QStringLiteral("69"), QStringLiteral("Тверская обл"), {}}};
+    const QString xml = QStringLiteral("<Location><adrInp2:Region>69</adrInp2:Region></Location>");
+    EXPECT_EQ(ConvertAddressXml(xml, false, DefinitionRegionNames(definition)).split(QLatin1Char('\'')).value(3),
+              QStringLiteral("Тверская обл"));
 }
