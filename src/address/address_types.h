@@ -39,6 +39,15 @@ QString DefaultTypeAbbrev(const TypeTable& table, int level);
 // Serves both sets (GetAddressTypeAbbrev over set A, GetLocationTypeAbbrev over B).
 QString GetTypeAbbrev(const QString& text, int level, const TypeTable& table);
 
+inline QString GetAddressTypeAbbrev(const QString& text, int level)
+{
+    return GetTypeAbbrev(text, level, AddressTypes());
+}
+inline QString GetLocationTypeAbbrev(const QString& text, int level)
+{
+    return GetTypeAbbrev(text, level, LocationTypes());
+}
+
 // Makes the element text end in a type abbreviation of the level (set A):
 // a recognised trailing type word or phrase is replaced by its abbreviation,
 // otherwise the level's default type is appended.
