@@ -109,6 +109,9 @@ TEST(AddressTypes, ProgramTablesComeFromTheDefinition)
     EXPECT_EQ(pairsA, 197);
     EXPECT_EQ(pairsB, 210);
     // The rules of the two sets on the real tables.
+    EXPECT_EQ(GetLocationTypeAbbrev(QStringLiteral("с/пос"), 2), QStringLiteral("с/п"));
+    EXPECT_EQ(GetAddressTypeAbbrev(QStringLiteral("с/п"), 2), QStringLiteral("с/пос"));
+    EXPECT_EQ(GetLocationTypeAbbrev(QStringLiteral("Посёлок"), 5), QStringLiteral("п"));
     EXPECT_EQ(NormalizeAddressElement(QStringLiteral("Верхний с/п"), 2), QStringLiteral("Верхний с/пос"));
     EXPECT_EQ(NormalizeLocationElement(QStringLiteral("Верхний с/пос"), 2), QStringLiteral("Верхний с/п"));
     EXPECT_EQ(NormalizeAddressElement(QStringLiteral("Малая Населенный пункт"), 5), QStringLiteral("Малая нп"));
