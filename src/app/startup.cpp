@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "platform/fso.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -28,7 +29,7 @@ public:
     void showSplash() override
     {
         frmSplash splash;
-        splash.exec();
+        splash.showModal();
     }
 
     void registerFileType() override { RegisterDocumentFileType(); }
@@ -76,7 +77,7 @@ bool ExitAfterShowRequested()
 
 bool CreateFileSystemObject()
 {
-    // The file-system layer is created on first use; nothing to prepare yet.
+    TheFso();
     return true;
 }
 
