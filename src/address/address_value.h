@@ -5,8 +5,8 @@
 #include <functional>
 
 class DocumentDefinition;
-namespace pugi {
-class xml_node;
+namespace xml {
+class Node;
 }
 
 // The address value: parts separated by apostrophes, in this order.
@@ -65,7 +65,7 @@ QString ConvertAddressXml(const QString& text, bool toLocationXml, const RegionN
 // element child becomes an adrInp2 element (older element names renamed), with
 // its text or its attributes. Built through the XML library, so every text and
 // attribute value is escaped.
-QString AddressNodeToLocationXml(const pugi::xml_node& address);
+QString AddressNodeToLocationXml(const xml::Node& address);
 
 // Puts the adrInp2 namespace declaration back into a stored Location XML text
 // (before its first ">") when the text uses the prefix without declaring it.

@@ -2,7 +2,6 @@
 
 #include "address/address_value.h"
 #include "address/region_codes.h"
-#include "address/xml_util.h"
 #include "xmlexport/element_writing.h"
 
 namespace {
@@ -13,30 +12,28 @@ bool IsEmptyPart(const QString& part)
     return t.isEmpty() || t == QStringLiteral("-");
 }
 
-pugi::xml_node ChildAt(const pugi::xml_node& element, int position)
+xml::Node ChildAt(const xml::Node& element, int position)
 {
-    int i = 0;
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && i++ == position)
-            return c;
-    return {};
+    const xml::NodeList children = element.childElements();
+    return position >= 0 && position < static_cast<int>(children.size()) ? children[static_cast<size_t>(position)]
+                                                                          : xml::Node();
 }
 
-void RemoveChildAt(pugi::xml_node& element, int position)
+void RemoveChildAt(xml::Node& element, int position)
 {
-    if (pugi::xml_node c = ChildAt(element, position))
-        element.remove_child(c);
+    if (const xml::Node c = ChildAt(element, position))
+        element.removeChild(c);
 }
 
 // Writes one value through the element writer, without forcing empty values:
 // "" or "-" leaves an element text unwritten and removes an attribute.
-void WriteValue(pugi::xml_node node, const QString& value, const QString& attribute = QString())
+void WriteValue(xml::Node node, const QString& value, const QString& attribute = QString())
 {
     EditNode(node, value, false, attribute, false, false);
 }
 
 // Writes a trimmed part into the child, or removes the child for an empty part.
-void WriteOrRemove(pugi::xml_node& element, int position, const QString& part)
+void WriteOrRemove(xml::Node& element, int position, const QString& part)
 {
     if (IsEmptyPart(part))
         RemoveChildAt(element, position);
@@ -58,7 +55,7 @@ std::pair<QString, QString> SplitLastWord(const QString& text)
 
 }  // namespace
 
-bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bool removeEmpty,
+bool FillXmlAddressElement(xml::Node& element, const QStringList& parts, bool removeEmpty,
                            const TypeTable& tableA)
 {
     const qsizetype count = parts.size();
@@ -71,9 +68,8 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
         if (count == kDialogPartCount) {
             if (ChildAt(element, 16))
                 WriteOrRemove(element, 16, parts[16]);
-        } else if (const pugi::xml_node c = ChildAt(element, 16);
-                   c && qstrcmp(c.name(), "Name_consolidation") == 0) {
-            element.remove_child(c);
+        } else if (const xml::Node c = ChildAt(element, 16); c && c.nameIs(u"Name_consolidation")) {
+            element.removeChild(c);
         }
         if (count == 15) {
             RemoveChildAt(element, 14);
@@ -96,7 +92,7 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
                 RemoveChildAt(element, i);
                 continue;
             }
-            const pugi::xml_node child = ChildAt(element, i);
+            const xml::Node child = ChildAt(element, i);
             QString value = p[i];
             QString type = DefaultTypeAbbrev(tableA, level).toLower();
             if (value.contains(QLatin1Char(' '))) {
@@ -120,7 +116,7 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
                 continue;
             }
             const auto [name, type] = SplitLastWord(NormalizeAddressElement(p[i], i - 3, tableA));
-            const pugi::xml_node child = ChildAt(element, i);
+            const xml::Node child = ChildAt(element, i);
             WriteValue(child, type.toLower(), QStringLiteral("Type"));
             WriteValue(child, name, QStringLiteral("Name"));
         }
@@ -132,11 +128,11 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
             WriteOrRemove(element, i, p[i]);
     }
 
-    if (element.first_child())
+    if (element.hasChildNodes())
         return true;
     if (!removeEmpty)
         return false;
-    if (pugi::xml_node parent = element.parent(); parent && parent.parent())
-        parent.parent().remove_child(parent);
+    if (const xml::Node parent = element.parent(); parent.isElement())
+        parent.parent().removeChild(parent);
     return true;
 }
