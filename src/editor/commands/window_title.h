@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+// The main window's caption: the document's file name (folders dropped),
+// "*" while it has unsaved changes, then the product name and version.
+// `fileBoxText` is the text of the document-name box.
+QString MainWindowTitle(const QString& fileBoxText, bool modified);
