@@ -7,6 +7,7 @@
 // 0 the vertical header, so both stay in place while the data scrolls; the
 // Grid interface hides that and counts them as ordinary rows and columns.
 class GridControl : public QTableWidget, public Grid {
+    Q_OBJECT
 public:
     explicit GridControl(QWidget* parent = nullptr);
 

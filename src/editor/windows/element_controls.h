@@ -1,47 +1,51 @@
 #pragma once
 #include <QString>
 
-#include <optional>
+// Control families of the field controls and the element arithmetic the
+// window uses to find them.
+// TEMPORARY: the element arithmetic below stands in for the document
+// definition's element addressing until it is merged; the names and
+// signatures are the same, so the window code does not change then.
 
-// Which control of the main window holds a field of a section instance.
-// Every field control is a member of one of ten sets per family; the element
-// number of a field picks the set and the index (see ElementSet/ElementIndex),
-// its kind and current height pick the family. Pure: no widgets here.
+namespace Elements {
+inline constexpr int kRowsPerInstance = 1000;
+inline constexpr int kElementsPerSet = 30000;
+inline constexpr int kControlSets = 10;
+inline constexpr int kMaxInstances = 300;
+inline constexpr int kLastElement = kMaxInstances * kRowsPerInstance;
+}  // namespace Elements
 
-enum class ControlFamily { Text, TextM, Label, LabelH, Cmd, Line, FG, Cm, DT, Ch };
-inline constexpr int kControlFamilyCount = 10;
-inline constexpr int kControlSetCount = 10;
-inline constexpr int kSetSize = 30000;
+constexpr int FloorDiv(int a, int b)
+{
+    const int q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+constexpr int FloorMod(int a, int b) { return a - FloorDiv(a, b) * b; }
+constexpr int ElementNumber(int instance, int fieldRow) { return (instance - 1) * Elements::kRowsPerInstance + fieldRow; }
+constexpr int ElementFieldRow(int element)
+{
+    return FloorMod(FloorMod(element, Elements::kElementsPerSet), Elements::kRowsPerInstance);
+}
+constexpr int ElementInstance(int element) { return FloorDiv(element, Elements::kRowsPerInstance) + 1; }
+constexpr int ElementControlSet(int element) { return FloorDiv(element, Elements::kElementsPerSet) + 1; }
+constexpr int ElementIndex(int element) { return FloorMod(element, Elements::kElementsPerSet); }
+int ElementNumberFromControl(const QString& objectName, int index);
+QString ElementFamilyForKind(const QString& kind, const QString& lines);
 
-// "Text", "TextM", ... as used in the objectName of a member ("Text3").
-QString ControlFamilyName(ControlFamily family);
+// The number at the start of a definition column, read after a "0" so that an
+// empty column counts as 0 (blanks skipped, "." as the decimal point).
+double ColumnNumber(const QString& text);
 
-// Floor division of an element number: set 1..10 for elements 0..299999; any
-// other element gives a set outside 1..10, which has no members.
-int ElementSet(int element);
-int ElementIndex(int element);
-
-// The part of a field that a caller asks for: 0 the input control, 1 the
-// caption label, 2 the hint label, 3 the field button.
-enum class ElementPart { Input = 0, Caption = 1, Hint = 2, Button = 3 };
-
-// What the element accessor returns for (element, part) of a field of the
-// given kind whose current height is `lines`.
-struct ElementTarget {
-    enum class Kind { Nothing, Control, CalculatedValue } kind = Kind::Nothing;
-    ControlFamily family = ControlFamily::Text;
-    int set = 0;
-    int index = 0;
-};
-ElementTarget ChooseElementTarget(int element, int part, const QString& fieldKind, const QString& lines);
-
-// A field's height counts as one line when it is the text "1" or the number 1.
-bool IsOneLine(const QString& lines);
-
-// The element of a control from its objectName and its index within its set:
-// the last character of the name is the set (a digit 1..9; anything else is
-// set 10); no index means the control is not a set member (-1).
-int ElementFromControlName(const QString& objectName, std::optional<int> index);
-
-// Element number of field row `row` of instance `instance` (1-based).
-inline int ElementOf(int instance, int row) { return (instance - 1) * 1000 + row; }
+// The ten families of field controls, by the names their members carry.
+namespace Family {
+inline const QString Text = QStringLiteral("Text");
+inline const QString TextM = QStringLiteral("TextM");
+inline const QString Label = QStringLiteral("Label");
+inline const QString LabelH = QStringLiteral("LabelH");
+inline const QString Cmd = QStringLiteral("Cmd");
+inline const QString Line = QStringLiteral("Line");
+inline const QString FG = QStringLiteral("FG");
+inline const QString Cm = QStringLiteral("Cm");
+inline const QString DT = QStringLiteral("DT");
+inline const QString Ch = QStringLiteral("Ch");
+}  // namespace Family

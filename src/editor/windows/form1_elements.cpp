@@ -1,0 +1,36 @@
+// Form1: the element accessor and its reverse.
+#include "editor/windows/form1.h"
+#include "editor/windows/texts.h"
+
+ElementValue Form1::Элемент(int i, int n) const
+{
+    ElementValue v;
+    if (i == -1)
+        return v;
+    const int set = ElementControlSet(i);
+    const int index = ElementIndex(i);
+    switch (n) {
+    case 1: v.control = m_controls.member(Family::Label, set, index); return v;
+    case 2: v.control = m_controls.member(Family::LabelH, set, index); return v;
+    case 3: v.control = m_controls.member(Family::Cmd, set, index); return v;
+    case 0: break;
+    default: return v;
+    }
+    const int row = ElementFieldRow(i);
+    if (row < 0 || row >= m_def.fieldCount())
+        return v;
+    const QString kind = m_def.field(row, FieldCol::Kind);
+    if (kind == FieldKinds::kCalculated) {
+        // Computed fields have no control: their value lives in the store,
+        // indexed by the whole element number.
+        if (i >= 0 && i <= kCalculatedStoreLast)
+            v.text = m_def.calculatedValue(i);
+        return v;
+    }
+    const QString family = ElementFamilyForKind(kind, m_def.field(row, FieldCol::Lines));
+    if (!family.isEmpty())
+        v.control = m_controls.member(family, set, index);
+    return v;
+}
+
+int Form1::ЭлементНомер(const QObject* control) const { return ControlRegistry::elementOf(control); }
