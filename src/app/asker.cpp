@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/process_names.h"
+
 namespace {
 
 class MessageBoxAsker final : public Asker {
@@ -11,7 +13,7 @@ public:
     int ask(const QString& text, int style, const QString& title) override
     {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+        box.setWindowTitle(title.isEmpty() ? AppTitle : title);
         box.setText(text);
         switch (style & Msg::kIconMask) {
         case Msg::Critical: box.setIcon(QMessageBox::Critical); break;

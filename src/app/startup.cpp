@@ -2,15 +2,112 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
+
+#include <exception>
+
+#include "app/asker.h"
+#include "app/process_names.h"
+#include "app/splash_window.h"
+#include "app/texts.h"
+#include "app/window_placement.h"
+#include "platform/registry_store.h"
+
+namespace {
+
+class ProgramStartup final : public StartupSteps {
+public:
+    void setProcessNames() override
+    {
+        QApplication::setApplicationName(QStringLiteral("rekontur"));
+        QApplication::setApplicationVersion(ProgramVersionText());
+    }
+
+    bool createFileSystemObject() override { return CreateFileSystemObject(); }
+
+    void showSplash() override
+    {
+        frmSplash splash;
+        splash.exec();
+    }
+
+    void registerFileType() override { RegisterDocumentFileType(); }
+
+    std::optional<QString> showMainWindow() override
+    {
+        try {
+            ShowMainWindow();
+        } catch (const std::exception& e) {
+            return QString::fromLocal8Bit(e.what());
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+bool RunStartup(StartupSteps& steps)
+{
+    steps.setProcessNames();
+    if (steps.createFileSystemObject())
+        steps.showSplash();
+    steps.registerFileType();
+    if (const std::optional<QString> error = steps.showMainWindow()) {
+        MsgBox(ShellText::UnexpectedError + *error, Msg::Exclamation);
+        return false;
+    }
+    return true;
+}
 
 bool Main()
 {
-    QApplication::setApplicationName(QStringLiteral("rekontur"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Гравион: Реконтур"));
-    auto* window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Гравион: Реконтур"));
-    window->resize(900, 700);
-    window->show();
+    ProgramStartup steps;
+    if (!RunStartup(steps))
+        return false;
+    if (ExitAfterShowRequested())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return true;
+}
+
+bool ExitAfterShowRequested()
+{
+    return qEnvironmentVariableIsSet("REKONTUR_EXIT_AFTER_SHOW");
+}
+
+bool CreateFileSystemObject()
+{
+    // The file-system layer is created on first use; nothing to prepare yet.
+    return true;
+}
+
+void RegisterDocumentFileType()
+{
+    const QString command = QLatin1Char('"') + RegisteredExecutablePath(QCoreApplication::applicationFilePath())
+                          + QLatin1Char('"');
+    RegisterFileType(QStringLiteral(".grt"), QStringLiteral("grt"), AppTitle, 0, command);
+}
+
+// ---------------------------------------------------------------------------
+// The main window. Until the editor's main window exists, a plain window with
+// the title that keeps its placement.
+namespace {
+
+class PlainMainWindow final : public QMainWindow {
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        SaveFormPlacement(this, QStringLiteral("Main"));
+        QMainWindow::closeEvent(event);
+    }
+};
+
+}  // namespace
+
+void ShowMainWindow()
+{
+    auto* window = new PlainMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(AppTitle);
+    RestoreFormPlacement(window, QStringLiteral("Main"));
+    window->show();
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Where the KLADR database is looked for, in this order: the path named by the
+// settings field "ПутьККладр" (when not empty), "Гравион ФИАС/kladr.sqlite" in
+// each system data folder and in the user's documents folder, and
+// "kladr.sqlite" in the program folder.
+QStringList KladrDatabaseCandidates(const QString& settingsPath);
+
+// The first candidate that exists as a file; the program folder's candidate
+// (untested) when none does.
+QString LocateKladrDatabase(const QString& settingsPath);

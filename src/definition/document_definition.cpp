@@ -1,0 +1,302 @@
+#include "definition/document_definition.h"
+
+#include "app/program_folder.h"
+#include "definition/definition_table.h"
+#include "definition/text_numbers.h"
+#include "definition/texts.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+void parseSet(FieldTableSet& set, const QString& fields, const QString& columns)
+{
+    set.Fields = ParseFieldTable(LoadDefinitionText(fields));
+    set.Columns = ParseColumnTable(LoadDefinitionText(columns));
+}
+
+// Search of a key list with a remembered start: every entry once, in the order
+// start, start + 1, ..., last, 0, ..., start - 1; upper-cased comparison.
+template <typename KeyAt>
+int searchFromPosition(int count, int& position, const QString& key, KeyAt keyAt)
+{
+    if (count <= 0)
+        return -1;
+    const QString upper = key.toUpper();
+    const int start = position < 0 ? 0 : position;
+    for (int k = 0; k < count; ++k) {
+        const int candidate = int((qint64(k) + start) % count);
+        if (keyAt(candidate).toUpper() == upper) {
+            position = candidate;
+            return candidate;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+DocumentDefinition::DocumentDefinition()
+{
+    SectionFirstField.fill(0);
+}
+
+void DocumentDefinition::BuildDocumentDefinition()
+{
+    using namespace DefinitionTexts;
+    // Version-02 section list and tables first: they stay current until the
+    // caller switches to the document's version.
+    Sections = SectionListForVersion(2);
+
+    m_set02.Fields = ParseFieldTable(LoadDefinitionText(kFields02));
+    Fields = m_set02.Fields;
+    ComputeSectionFirstFields();
+
+    m_set02.Columns = ParseColumnTable(LoadDefinitionText(kColumns02));
+    Columns = m_set02.Columns;
+
+    m_dictionaries02 = ParseDictionaryTable(LoadDefinitionText(kDictionaries02));
+    Dictionaries = m_dictionaries02;
+    m_dictionaries0305 = ParseDictionaryTable(LoadDefinitionText(kDictionaries0305));
+
+    parseSet(m_set03, kFields03, kColumns03);
+    parseSet(m_set05, kFields05, kColumns05);
+
+    // The file follows SchemaVersionCode even though version 02 is current
+    // here; the caller's version switch reads the heights again.
+    ApplyFieldHeightRecords();
+    lAuto = НомерЗакладки(kAutoSaveFieldKey);
+    ComputeTableFirstColumns();
+}
+
+void DocumentDefinition::SetSectionListsForVersion()
+{
+    Sections = SectionListForVersion(SchemaVersionCode);
+}
+
+const FieldTableSet& DocumentDefinition::FieldTableSetForVersion(int version) const
+{
+    if (version == 5)
+        return m_set05;
+    if (version == 3)
+        return m_set03;
+    return m_set02;
+}
+
+const std::vector<DictionaryEntry>& DocumentDefinition::DictionarySetForVersion(int version) const
+{
+    return version == 2 ? m_dictionaries02 : m_dictionaries0305;
+}
+
+void DocumentDefinition::SelectFieldTablesForVersion()
+{
+    const FieldTableSet& set = FieldTableSetForVersion(SchemaVersionCode);
+    Fields = set.Fields;
+    Columns = set.Columns;
+    for (ColumnDefinition& c : Columns)
+        c.DefaultWidthPercent = c.WidthPercent;
+}
+
+void DocumentDefinition::SelectDictionariesForVersion()
+{
+    Dictionaries = DictionarySetForVersion(SchemaVersionCode);
+}
+
+void DocumentDefinition::ComputeSectionFirstFields()
+{
+    const int n = std::min(Sections.size(), int(SectionFirstField.size()) - 1);
+    for (int s = 0; s < n; ++s)
+        SectionFirstField[size_t(s)] = -1;
+    for (size_t row = 0; row < Fields.size(); ++row) {
+        if (row > 0 && Fields[row].SectionKey == Fields[row - 1].SectionKey)
+            continue;
+        const int s = int(Sections.SectionKey.indexOf(Fields[row].SectionKey));
+        if (s >= 0 && s < n)
+            SectionFirstField[size_t(s)] = int(row);
+    }
+    SectionFirstField[size_t(n)] = int(Fields.size());
+    for (int s = n - 1; s >= 0; --s)
+        if (SectionFirstField[size_t(s)] == -1)
+            SectionFirstField[size_t(s)] = SectionFirstField[size_t(s) + 1];
+}
+
+QString DocumentDefinition::TableSettingsFileName() const
+{
+    return SchemaVersionCode >= 3 ? DefinitionTexts::kTableSettingsFile03 : DefinitionTexts::kTableSettingsFile02;
+}
+
+void DocumentDefinition::ApplyFieldHeightRecords()
+{
+    QFile file(JoinPath(ProgramFolder(), TableSettingsFileName()));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    QStringDecoder decode("windows-1251");
+    const QByteArray bytes = file.readAll();
+    const QString text = decode.isValid() ? decode(bytes) : QString::fromLatin1(bytes);
+    ApplyFieldHeightRecordLines(text.split(QLatin1Char('\n')));
+}
+
+void DocumentDefinition::ApplyFieldHeightRecordLines(const QStringList& lines)
+{
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList values = QuotedRecordFields(line);
+        if (values.size() < 2 || values[0] != DefinitionTexts::kHeightRecord)
+            continue;
+        const int k = НомерЗакладки(values[1]);
+        if (k < 0)
+            continue;
+        const double height = DefinitionNumber(values.size() > 2 ? values[2] : QString());
+        Fields[size_t(k)].Lines = QString::number(RoundHalfEven(height));
+    }
+}
+
+void DocumentDefinition::ComputeTableFirstColumns(bool restartFirst)
+{
+    bool first = true;
+    for (FieldDefinition& f : Fields) {
+        f.TableFirstColumn = -1;
+        if (f.Kind != DefinitionTexts::kKindTable)
+            continue;
+        // An absent key counts as 0, as its callers read it; they compare the
+        // table key of the row before they use it.
+        f.TableFirstColumn = FirstColumnRowOrZero(f.FieldKey, restartFirst && first);
+        first = false;
+    }
+}
+
+void DocumentDefinition::ApplySchemaVersion()
+{
+    SetSectionListsForVersion();
+    SelectDictionariesForVersion();
+    SelectFieldTablesForVersion();
+    ComputeSectionFirstFields();
+    ApplyFieldHeightRecords();
+    lAuto = НомерЗакладки(DefinitionTexts::kAutoSaveFieldKey);
+    ComputeTableFirstColumns(true);
+}
+
+int DocumentDefinition::НомерЗакладки(const QString& naim) const
+{
+    const QString upper = naim.toUpper();
+    for (size_t row = 0; row < Fields.size(); ++row)
+        if (Fields[row].FieldKey.toUpper() == upper)
+            return int(row);
+    return -1;
+}
+
+int DocumentDefinition::НомерРаздела(const QString& s)
+{
+    return searchFromPosition(Sections.size(), m_sectionPosition, s,
+                              [this](int i) -> const QString& { return Sections.SectionKey[i]; });
+}
+
+std::optional<int> DocumentDefinition::НомерНачальныйТаблицы(const QString& naim, bool convert)
+{
+    if (convert)
+        m_tablePosition = 0;
+    const int row = searchFromPosition(int(Columns.size()), m_tablePosition, naim,
+                                       [this](int i) -> const QString& { return Columns[size_t(i)].TableKey; });
+    if (row < 0)
+        return std::nullopt;
+    return row;
+}
+
+int DocumentDefinition::НомерГрафы(const QString& naim, const QString& naim2)
+{
+    const std::optional<int> start = НомерНачальныйТаблицы(naim, false);
+    if (!start)
+        return 0;
+    int count = 0;
+    for (size_t row = size_t(*start); row < Columns.size(); ++row) {
+        ++count;
+        if (Columns[row].ColumnKey == naim2)
+            return count;
+        if (Columns[row].TableKey != naim)
+            return 0;
+    }
+    return 0;
+}
+
+int DocumentDefinition::НайтиИдентификаторСправочника(const QString& s) const
+{
+    const QString upper = s.toUpper();
+    for (size_t row = 0; row < Columns.size(); ++row)
+        if (Columns[row].ColumnKey.toUpper() == upper && !Columns[row].Dictionary.isEmpty())
+            return int(row);
+    return -1;
+}
+
+ElementTarget DocumentDefinition::Элемент(int i, int n) const
+{
+    ElementTarget target;
+    if (i == -1 || n < 0 || n > 3)
+        return target;
+    const int set = ElementControlSet(i);
+    const int index = ElementIndex(i);
+    const bool setExists = set >= 1 && set <= Elements::kControlSets;
+    QString family;
+    if (n == 1)
+        family = QStringLiteral("Label");
+    else if (n == 2)
+        family = QStringLiteral("LabelH");
+    else if (n == 3)
+        family = QStringLiteral("Cmd");
+    else {
+        const int row = ElementFieldRow(i);
+        if (row < 0 || size_t(row) >= Fields.size())
+            return target;
+        const FieldDefinition& f = Fields[size_t(row)];
+        if (f.Kind == DefinitionTexts::kKindCalculated) {
+            if (CalculatedValueStore::inRange(i)) {
+                target.type = ElementTarget::Type::Value;
+                target.value = CalculatedValues.value(i);
+            }
+            return target;
+        }
+        family = ElementFamilyForKind(f.Kind, f.Lines);
+        if (family.isEmpty())
+            return target;
+    }
+    if (!setExists)
+        return target;
+    target.type = ElementTarget::Type::Control;
+    target.family = family;
+    target.controlSet = set;
+    target.index = index;
+    return target;
+}
+
+std::pair<int, int> DocumentDefinition::SectionFieldRows(int s) const
+{
+    if (s < 0 || s >= Sections.size() || s + 1 >= int(SectionFirstField.size()))
+        return {0, 0};
+    const int count = int(Fields.size());
+    const int first = std::clamp(SectionFirstField[size_t(s)], 0, count);
+    const int end = std::clamp(SectionFirstField[size_t(s) + 1], first, count);
+    return {first, end};
+}
+
+std::vector<int> DocumentDefinition::GridColumnRows(int fieldRow) const
+{
+    std::vector<int> rows;
+    if (fieldRow < 0 || size_t(fieldRow) >= Fields.size())
+        return rows;
+    const FieldDefinition& f = Fields[size_t(fieldRow)];
+    if (f.Kind != DefinitionTexts::kKindTable || f.TableFirstColumn < 0)
+        return rows;
+    for (size_t r = size_t(f.TableFirstColumn); r < Columns.size() && Columns[r].TableKey == f.FieldKey; ++r)
+        rows.push_back(int(r));
+    return rows;
+}
+
+std::vector<int> DocumentDefinition::DictionaryRows(const QString& name) const
+{
+    std::vector<int> rows;
+    for (size_t r = 0; r < Dictionaries.size(); ++r)
+        if (Dictionaries[r].DictionaryName == name)
+            rows.push_back(int(r));
+    return rows;
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <QString>
+
+// The document-file subsystem's own texts: record words, file names, status
+// texts and messages, kept in one place so that code and tests share them.
+namespace DocTexts {
+
+// Record words and markers.
+inline const QString kMarker = QStringLiteral("Гравион:Реконтур");
+inline const QString kSection = QStringLiteral("Раздел");
+inline const QString kRaster = QStringLiteral("Растр");
+inline const QString kLinesRecord = QStringLiteral("Размер");
+inline const QString kTicked = QStringLiteral("ДА");
+inline const QString kUnticked = QStringLiteral("НЕТ");
+inline const QString kVersionKey = QStringLiteral("МПВерсияXML");
+inline const QString kProgramVersion = QStringLiteral("4.1.0");
+// Document kinds of the same family whose files are read like our own.
+inline const QString kSiblingMarkers[] = {
+    QStringLiteral("Гравион:Межевой"),   QStringLiteral("Гравион:Технический"), QStringLiteral("Гравион:Схема"),
+    QStringLiteral("Гравион:Граница"),   QStringLiteral("Гравион:Зона"),        QStringLiteral("Гравион:Декларация"),
+};
+
+// Process-wide names.
+inline const QString kDocExtension = QStringLiteral("grt");
+inline const QString kDocumentsFolderName = QStringLiteral("Реестры");
+inline const QString kDocDefaultName = QStringLiteral("Реестр");
+inline const QString kRasterFolderName = QStringLiteral("Растры");
+
+// Schema-version texts (dictionary dVersion).
+inline const QString kVersion02 = QStringLiteral("Версия 02");
+inline const QString kVersion03 = QStringLiteral("Версия 03");
+inline const QString kVersion05 = QStringLiteral("Версия 05");
+
+// Settings store.
+inline const QString kUserSection = QStringLiteral("User");
+inline const QString kSettingsSection = QStringLiteral("Settings");
+inline const QString kLastFilesKey = QStringLiteral("LastFiles");
+inline const QString kPlanFolderKey = QStringLiteral("МППутьПлана");
+
+// Setting fields of the document.
+inline const QString kOneFolderField = QStringLiteral("МПВсеФайлыОдинПуть");
+inline const QString kKeepWidthsField = QStringLiteral("МПШиринаГраф");
+inline const QString kDocumentFolderField = QStringLiteral("МППутьФайлМП");
+
+// Status texts.
+inline const QString kOpening = QStringLiteral("Открытие файла: ");
+inline const QString kNotOpened = QStringLiteral("Файл не открыт.");
+inline const QString kOpened = QStringLiteral("Файл успешно открыт.");
+inline const QString kCreating = QStringLiteral("Идет создание нового файла...");
+inline const QString kCreated = QStringLiteral("Новый файл успешно создан.");
+inline const QString kChooseFile = QStringLiteral("Выберите файл для открытия...");
+inline const QString kNoFileChosen = QStringLiteral("Файл не был выбран.");
+inline const QString kSaved = QStringLiteral("Файл успешно сохранен.");
+inline const QString kNotSaved = QStringLiteral("Файл не сохранен.");
+inline const QString kBadListFile = QStringLiteral("Некорректная структура файла списков.");
+
+// Messages.
+inline const QString kFileMissing = QStringLiteral("Файл не существует. ");
+inline const QString kNameTooShort = QStringLiteral("Длина имени файла меньше необходимой.");
+inline const QString kBadExtension = QStringLiteral("Расширение файла не соответствует необходимому расширению *.");
+inline const QString kOpenError = QStringLiteral("Возникла ошибка при открытии файла: ");
+inline const QString kOpenErrorTail = QStringLiteral(" Файл не был открыт.");
+inline const QString kNoVersion = QStringLiteral(
+    "При открытии в файле не найдено сведений о версии XML-схемы. Выбрана версия \"03\" по умолчанию.");
+inline const QString kSaveQuestion = QStringLiteral(
+    "Документ был изменен. Сохранить изменения?\n\n"
+    "Да - сохранить изменения, Нет - не сохранять изменения, Отмена - вернуться к документу.");
+inline const QString kSaveError = QStringLiteral("Возникла ошибка при сохранении файла: ");
+inline const QString kSaveErrorTail = QStringLiteral(" Файл не был сохранен.");
+
+// Open dialog.
+inline const QString kOpenTitle = QStringLiteral("Открыть");
+inline const QString kOpenFilter = QStringLiteral(
+    "Реконтур (*.grt *.GRT);;Реконтур XML-файл (*.XML *.xml);;Все файлы (*)");
+
+}  // namespace DocTexts

@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The single-byte Windows-1251 code page of the files the program shares with
+// Windows systems. Our own table rather than ICU: ICU writes the control
+// character SUB (0x1A) for a character the page lacks, where Windows writes
+// "?"; a SUB in a text file confuses the programs that read it on Windows.
+
+// Bytes to text. Every byte maps to one character (0x98, unassigned in the
+// page, becomes U+0098 so that it survives a round trip).
+QString FromWindows1251(QByteArrayView bytes);
+
+// Text to bytes. A character the page lacks becomes "?" (a surrogate pair
+// becomes one "?").
+QByteArray ToWindows1251(QStringView text);

@@ -1,0 +1,240 @@
+#include "xmlexport/protocol.h"
+
+#include "app/program_folder.h"
+#include "xmlexport/texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace t = xmlexport_texts;
+
+int ProtocolErrorCount = 0;
+int ProtocolWarningCount = 0;
+int ProtocolOtherCount = 0;
+QString ProtocolText;
+QString ProtocolSectionName;
+QString ProtocolWriteError;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+std::function<int()>& schemaVersionSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+int schemaVersion()
+{
+    const auto& source = schemaVersionSource();
+    return source ? source() : 0;
+}
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+int deriveKind(bool exportFlag, bool printFlag, bool saveFlag, bool signatureFlag)
+{
+    if (signatureFlag)
+        return ProtocolSignature;
+    if (exportFlag && !printFlag)
+        return ProtocolXmlExport;
+    if (printFlag)
+        return ProtocolPrint;
+    if (saveFlag)
+        return ProtocolSave;
+    return ProtocolZip;
+}
+
+QByteArray toAnsi(const QString& text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+// Line breaks inside a message are written as CR LF like every other break.
+QString withCrLf(QString text)
+{
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), kCrLf);
+    return text;
+}
+
+QString versionText()
+{
+    // The build's version is "major.minor.patch"; missing parts read as 0.
+    const QStringList parts = QStringLiteral(REKONTUR_VERSION).split(QLatin1Char('.'));
+    QStringList numbers;
+    for (int i = 0; i < 3; ++i)
+        numbers << QString::number(i < parts.size() ? parts[i].toInt() : 0);
+    return numbers.join(QLatin1Char('.'));
+}
+
+void fail(const QString& path)
+{
+    ProtocolWriteError = u(t::kProtocolWriteFailed) + path;
+}
+
+bool ensureFolder(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+bool writeWholeFile(const QString& path, const QString& text)
+{
+    if (!ensureFolder(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toAnsi(text);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+bool appendToFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = toAnsi(text);
+    const bool ok = file.write(bytes) == bytes.size();
+    return file.flush() && ok;
+}
+
+bool readBack(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringDecoder decoder("windows-1251");
+    ProtocolText = decoder.decode(file.readAll());
+    return true;
+}
+
+QString buildLine(int kind, const QString& text, int messageKind, int severity)
+{
+    const QString prefix = severity == 0 ? u(t::kLineError) + QString::number(ProtocolErrorCount)
+                                         : u(t::kLineWarning) + QString::number(ProtocolWarningCount);
+    const int version = schemaVersion();
+    if (messageKind == ProtocolRequiredMissing) {
+        QString line = prefix + u(t::kLineRequiredMissing) + text + QLatin1Char('.');
+        if (version >= 3 && line.contains(u(t::kTitleRequisitesMissing)))
+            line += u(t::kNoteRequisites);
+        return line;
+    }
+    if (messageKind == ProtocolFreeText) {
+        if (kind == ProtocolSignature || kind == ProtocolPdf) {
+            QString body = withCrLf(text);
+            body.replace(kCrLf + kCrLf, kCrLf);
+            return QString::number(ProtocolErrorCount + ProtocolWarningCount + ProtocolOtherCount) +
+                   QStringLiteral(". ") + body;
+        }
+        QString line = prefix + QStringLiteral(". ") + text + QLatin1Char('.');
+        if ((version == 3 && line.contains(u(t::kTitleEmpty03))) ||
+            (version == 5 && line.contains(u(t::kTitleEmpty05))))
+            line += kCrLf + u(t::kNoteTitleSection) + u(t::kNoteRequisites);
+        return line;
+    }
+    return prefix + u(t::kLineTableWrong) + text + QLatin1Char('.');
+}
+
+}  // namespace
+
+void SetProtocolSchemaVersionSource(std::function<int()> source)
+{
+    schemaVersionSource() = std::move(source);
+}
+
+QString ProtocolFilePath(int kind, int zipNumber)
+{
+    QString relative;
+    switch (kind) {
+    case ProtocolSignature: relative = u(t::kSignatureProtocolFile); break;
+    case ProtocolXmlExport:
+    case ProtocolPrint:
+        relative = u(t::kXmlFolderPrefix) + u(t::kDocExtension) + QLatin1Char('/') + u(t::kErrorProtocolName);
+        break;
+    case ProtocolSave: relative = u(t::kErrorProtocolName); break;
+    case ProtocolZip:
+        relative = u(t::kZipProtocolStem) + (zipNumber == -1 ? QString() : QString::number(zipNumber)) +
+                   QStringLiteral(".txt");
+        break;
+    case ProtocolPdf: relative = u(t::kPdfProtocolFile); break;
+    default: return {};
+    }
+    return JoinPath(ProgramFolder(), relative);
+}
+
+QString ProtocolHeader(int kind, const QString& title)
+{
+    QString first;
+    bool oneBreak = false;  // kinds 2 and 5 end their header with one break
+    switch (kind) {
+    case ProtocolSignature: first = u(t::kHeaderSignature); break;
+    case ProtocolXmlExport: first = u(t::kHeaderXmlExport); oneBreak = true; break;
+    case ProtocolSave: first = u(t::kHeaderSave) + QLatin1Char('"') + title + QLatin1Char('"'); break;
+    case ProtocolZip: first = u(t::kHeaderZip) + QLatin1Char('"') + title + QLatin1Char('"'); break;
+    case ProtocolPrint: first = u(t::kHeaderPrint); oneBreak = true; break;
+    case ProtocolPdf: first = u(t::kHeaderPdf); break;
+    default: return {};
+    }
+    // Kinds 2 and 5 name the program by a fixed text, the others by the
+    // application title; in this program both read the same.
+    const QString second = u(t::kHeaderMadeBy) + QLatin1Char('"') + u(t::kProgramTitle) + QLatin1Char('"') +
+                           u(t::kHeaderVersion) + versionText() + QLatin1Char(')');
+    const QString ending = oneBreak ? kCrLf : kCrLf + kCrLf;
+    return first + kCrLf + second + ending;
+}
+
+bool WriteProtocol(bool start, const QString& text, int messageKind, int severity, bool noReadBack,
+                   bool exportFlag, const QString& title, bool printFlag, bool saveFlag, bool signatureFlag,
+                   int zipNumber, int kind)
+{
+    if (kind == ProtocolDerived)
+        kind = deriveKind(exportFlag, printFlag, saveFlag, signatureFlag);
+    const QString path = ProtocolFilePath(kind, zipNumber);
+    bool ok = true;
+
+    if (start) {
+        ProtocolErrorCount = 0;
+        ProtocolWarningCount = 0;
+        ProtocolOtherCount = 0;
+        ProtocolWriteError.clear();
+        if (path.isEmpty())
+            return true;  // no such protocol: nothing to write
+        if (!writeWholeFile(path, ProtocolHeader(kind, title))) {
+            fail(path);
+            return false;
+        }
+    } else {
+        if (severity == 0)
+            ++ProtocolErrorCount;
+        else if (severity == 1 || severity == -1)
+            ++ProtocolWarningCount;
+        else
+            ++ProtocolOtherCount;
+        if (path.isEmpty())
+            return true;
+        const QString line = withCrLf(buildLine(kind, text, messageKind, severity)) + kCrLf;
+        // A protocol whose file is gone (never started, or removed meanwhile)
+        // is begun again with its header, so that no finding is lost.
+        const bool written = QFileInfo::exists(path)
+                                 ? appendToFile(path, line)
+                                 : writeWholeFile(path, ProtocolHeader(kind, title) + line);
+        if (!written) {
+            fail(path);
+            return false;
+        }
+    }
+    if (!noReadBack && !readBack(path)) {
+        fail(path);
+        ok = false;
+    }
+    return ok;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The texts of the check protocols, the cadastral-number checks, the value
+// normalisation and the official XML. Kept together so that tests and code
+// share one spelling, character for character.
+
+namespace xmlexport_texts {
+
+// ---- Protocol files (relative to the program folder) ----
+inline constexpr const char* kSignatureProtocolFile = "Архив/Протокол электронной подписи.txt";
+inline constexpr const char* kXmlFolderPrefix = "xml";  // followed by the document extension
+inline constexpr const char* kDocExtension = "GRT";
+inline constexpr const char* kErrorProtocolName = "Протокол ошибок.txt";
+inline constexpr const char* kZipProtocolStem = "Архив/Протокол формирования ZIP";
+inline constexpr const char* kPdfProtocolFile = "Экспорт/Протокол PDF.txt";
+
+// ---- Protocol headers ----
+inline constexpr const char* kProgramTitle = "Гравион: Реконтур";
+inline constexpr const char* kHeaderSignature = "Протокол электронной подписи ";
+inline constexpr const char* kHeaderXmlExport = "Ошибки и предупреждения при XML-выгрузке изменений кадастра:";
+inline constexpr const char* kHeaderSave = "Ошибки и предупреждения при сохранении сведений ";
+inline constexpr const char* kHeaderZip = "Протокол формирования ZIP-архива ";
+inline constexpr const char* kHeaderPrint = "Ошибки и предупреждения при печати изменений кадастра:";
+inline constexpr const char* kHeaderPdf = "Протокол преобразования печатных документов в формат pdf";
+inline constexpr const char* kHeaderMadeBy = "(сформировано программой ";
+inline constexpr const char* kHeaderVersion = ", версия ";
+
+// ---- Protocol lines ----
+inline constexpr const char* kLineError = "Ошибка: ";
+inline constexpr const char* kLineWarning = "Предупреждение: ";
+inline constexpr const char* kLineRequiredMissing = ". Не заполнено обязательное поле ";
+inline constexpr const char* kLineTableWrong = ". Некорректно заполнена таблица ";
+inline constexpr const char* kTitleRequisitesMissing =
+    "Не заполнено обязательное поле \"! * Реквизиты документа\" в разделе \"Титульный\"";
+inline constexpr const char* kNoteRequisites =
+    " В соответствии с Описанием к XML-схеме элемент \"! * Реквизиты документа\" должен содержать реквизиты "
+    "XML-документа, воспроизводящего необходимые для внесения в государственный кадастр недвижимости сведения, "
+    "который передаётся в орган кадастрового учёта в соответствии с Постановлением Правительства от 03.02.2014 №71.";
+inline constexpr const char* kNoteTitleSection = " Не заполнен обязательный раздел \"Титульный\".";
+inline constexpr const char* kTitleEmpty03 =
+    "Согласно DTD и схеме, элемент \"{urn://x-artefacts-rosreestr-ru/incoming/kais-to-gkn/3.0.8}Title\" не может быть пустым";
+inline constexpr const char* kTitleEmpty05 =
+    "Согласно DTD и схеме, элемент \"{urn://x-artefacts-rosreestr-ru/incoming/kais-to-gkn/5.0.4}Title\" не может быть пустым";
+
+// Said to the caller when a protocol file cannot be written.
+inline constexpr const char* kProtocolWriteFailed = "Не удалось записать протокол в файл ";
+
+// ---- Cadastral-number checks ----
+inline constexpr const char* kFieldWrong = "Некорректно заполнено поле ";
+inline constexpr const char* kTableWrong = "Некорректно заполнена таблица ";
+inline constexpr const char* kFieldDoubt = "Возможно, некорректно заполнено поле ";
+inline constexpr const char* kTableDoubt = "Возможно, некорректно заполнена таблица ";
+inline constexpr const char* kDoubtMarker = "Возможно, н";
+inline constexpr const char* kCertainMarker = "Н";
+inline constexpr const char* kInSection = " в разделе ";
+inline constexpr const char* kInField = ". В поле ";
+inline constexpr const char* kOfRow = " строки ";
+inline constexpr const char* kEnteredValue = "введено значение ";
+inline constexpr const char* kNotMatchingFormat = ", не соответствующее формату ";
+inline constexpr const char* kForeignChars =
+    ", где найдены символы, не являющиеся цифрами или знаком \":\". Сохраненное значение: ";
+inline constexpr const char* kRequired = ". Требуется: ";
+inline constexpr const char* kNoteRealtyNumber =
+    ". Кадастровый номер объекта недвижимости, расположенного на ЗУ, должен быть актуальным номером здания, "
+    "сооружения или объекта незавершенного строительства. Условные номера, номера, содержащие буквы, номера "
+    "помещений (например, квартир) не следует указывать в XML-документе. Эти номера можно указать в заключении "
+    "кадастрового инженера";
+
+// ---- Value normalisation ----
+inline constexpr const char* kZoneColumnKey = "ЗУУчНомерЕГРОКН";
+inline constexpr const char* kPointColumnKey1 = "ИРТочка";
+inline constexpr const char* kPointColumnKey2 = "ИРТКадастрНомерЗемУч";
+inline constexpr const char* kOfTable = " таблицы ";
+inline constexpr const char* kEnteredValueCap = ". Введенное значение ";
+inline constexpr const char* kZoneFormat =
+    " не соответствует формату кадастрового номера зоны. Формат значения: «Кадастровый номер КО».«Кадастровый "
+    "номер КР».«Номер типа зоны».Порядковый номер зоны в данном типе. Типы зоны: 0 - территория, 1 - ЗОУИТ, "
+    "2 - ТЗ, 3 - особая экономическая зона. Если это особая экономическая зона, то может указыватся код 3, 30,31..39";
+
+// ---- Password values ----
+inline constexpr const char* kPasswordSecretKey = "sPasswordSecret";
+inline constexpr const char* kPasswordNoSecret = "Не удалось получить ключ шифрования паролей.";
+inline constexpr const char* kPasswordEncryptFailed = "Не удалось зашифровать значение пароля.";
+
+}  // namespace xmlexport_texts
