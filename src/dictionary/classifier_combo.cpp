@@ -10,30 +10,29 @@ const QString kFind = QStringLiteral("Найти...");
 constexpr int kShortListLimit = 7;
 }  // namespace
 
-QStringList ClassifierComboItems(const DictionaryRows& rows, const QString& id, const QString& prefix)
+QStringList ClassifierComboItems(const std::vector<DictionaryEntry>& rows, const QString& id, const QString& prefix)
 {
-    const qsizetype n = std::min({rows.names.size(), rows.codes.size(), rows.texts.size(), rows.showCodes.size()});
-    if (n == 0)
+    if (rows.empty())
         return {};
     QStringList items{kFind};
     int plain = 0;
     const bool documents = id.contains(QStringLiteral("dAllDocuments"));
-    for (qsizetype i = 0; i < n; ++i) {
-        if (rows.names[i] != id)
+    for (const DictionaryEntry& row : rows) {
+        if (row.DictionaryName != id)
             continue;
-        const QString& code = rows.codes[i];
+        const QString& code = row.Code;
         if (!prefix.isEmpty() && !code.startsWith(prefix))
             continue;
-        const bool showCode = rows.showCodes[i] == QLatin1String("1");
+        const bool showCode = row.ShowCode == QLatin1String("1");
         if (!showCode)
             ++plain;
         if (documents) {
-            items << rows.texts[i] + QStringLiteral(" (") + code + QLatin1Char(')');
+            items << row.EntryText + QStringLiteral(" (") + code + QLatin1Char(')');
         } else if (showCode) {
             const QString shown = (id == QLatin1String("dWall") && code.size() > 12) ? code.mid(1) : code;
-            items << shown + QStringLiteral(" - ") + rows.texts[i];
+            items << shown + QStringLiteral(" - ") + row.EntryText;
         } else {
-            items << rows.texts[i];
+            items << row.EntryText;
         }
     }
     if (plain <= kShortListLimit)
@@ -41,7 +40,7 @@ QStringList ClassifierComboItems(const DictionaryRows& rows, const QString& id, 
     return items;
 }
 
-void FillClassifierCombo(QComboBox* combo, const DictionaryRows& rows, const QString& id, const QString& prefix)
+void FillClassifierCombo(QComboBox* combo, const std::vector<DictionaryEntry>& rows, const QString& id, const QString& prefix)
 {
     if (!combo)
         return;

@@ -6,12 +6,12 @@
 
 namespace {
 struct Dict {
-    QStringList names, codes, texts, show;
+    std::vector<DictionaryEntry> entries;
     void add(const QString& n, const QString& c, const QString& t, const QString& s = {})
     {
-        names << n; codes << c; texts << t; show << s;
+        entries.push_back(DictionaryEntry{n, c, t, s});
     }
-    DictionaryRows rows() const { return {names, codes, texts, show}; }
+    const std::vector<DictionaryEntry>& rows() const { return entries; }
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "editor/commands/marker_text.h"
 
-#include "editor/commands/texts.h"
+#include "app/process_names.h"
 
 QString AddMarkerBrackets(const QString& text) { return QLatin1Char('<') + text + QLatin1Char('>'); }
 
@@ -24,7 +24,7 @@ bool HasMarkerBrackets(const QString& text)
 QString MarkersToBraces(const QString& text)
 {
     QString t = text;
-    for (const QString& token : CommandTexts::kSymbolTokens)
+    for (const QString& token : SymbolTokens)
         t.replace(QLatin1Char('<') + token + QLatin1Char('>'), QLatin1Char('{') + token + QLatin1Char('}'));
     return t;
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/twips.h"
+#include "app/twips.h"
 
 GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
 {
@@ -17,8 +17,6 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     RenumberRows(*this);
 }
-
-double GridControl::dpi() const { return logicalDpiX() > 0 ? logicalDpiX() : 96.0; }
 
 int GridControl::rows() const { return rowCount() + 1; }
 void GridControl::setRows(int n)
@@ -128,7 +126,7 @@ double GridControl::colWidth(int c) const
         return 0;
     if (c == 0)
         return m_rowNumberWidth;
-    return Twips::fromPixels(columnWidth(c - 1), dpi());
+    return PixelsToTwipsX(columnWidth(c - 1), screen());
 }
 
 void GridControl::setColWidth(int c, double twips)
@@ -137,13 +135,13 @@ void GridControl::setColWidth(int c, double twips)
         return;
     if (c == 0) {
         m_rowNumberWidth = twips;
-        verticalHeader()->setFixedWidth(std::max(1, Twips::toPixels(twips, dpi())));
+        verticalHeader()->setFixedWidth(std::max(1, TwipsToPixelsX(twips, screen())));
         return;
     }
-    setColumnWidth(c - 1, Twips::toPixels(twips, dpi()));
+    setColumnWidth(c - 1, TwipsToPixelsX(twips, screen()));
 }
 
-double GridControl::gridWidth() const { return Twips::fromPixels(width(), dpi()); }
+double GridControl::gridWidth() const { return PixelsToTwipsX(width(), screen()); }
 
 void GridControl::clearCellPicture(int r, int c)
 {

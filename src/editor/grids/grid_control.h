@@ -34,7 +34,6 @@ public:
     bool fixedCellsActive() const { return m_fixedActive; }
 
 private:
-    double dpi() const;
     void selectRange();
     QString m_corner;
     int m_row = 1, m_col = 0, m_rowSel = 1, m_colSel = 0;

@@ -9,7 +9,8 @@
 #include "editor/windows/control_registry.h"
 #include "editor/windows/form1_services.h"
 #include "editor/windows/section_layout.h"
-#include "editor/windows/window_definition.h"
+#include "definition/document_definition.h"
+#include "editor/windows/section_instances.h"
 
 class QAction;
 class QActionGroup;
@@ -36,10 +37,10 @@ struct ElementValue {
 // bars VS1 (field rows) and VSFg (grid rows), and the status bar.
 class Form1 : public QMainWindow {
 public:
-    explicit Form1(WindowDefinition& definition, Form1Services services = {}, QWidget* parent = nullptr);
+    explicit Form1(DocumentDefinition& definition, Form1Services services = {}, QWidget* parent = nullptr);
     ~Form1() override;
 
-    WindowDefinition& definition() { return m_def; }
+    DocumentDefinition& definition() { return m_def; }
     Form1Services& services() { return m_services; }
 
     // --- life (form1_load.cpp)
@@ -65,8 +66,8 @@ public:
     // --- addressing (form1_elements.cpp)
     ElementValue Элемент(int i, int n) const;
     int ЭлементНомер(const QObject* control) const;
-    int НомерЗакладки(const QString& key) const { return m_def.fieldRowOfKey(key); }
-    int НомерРаздела(const QString& key) { return m_def.sectionOfKey(key); }
+    int НомерЗакладки(const QString& key) const { return m_def.НомерЗакладки(key); }
+    int НомерРаздела(const QString& key) { return m_def.НомерРаздела(key); }
     ControlRegistry& controls() { return m_controls; }
     // The in-cell combo box of a grid column with a dictionary list ("CmT").
     QComboBox* CmT(int columnRow) const;
@@ -151,10 +152,15 @@ private:
     double innerWidth() const;
     double innerHeight() const;
     QRect toPixels(const TwipRect& r, const QWidget* w) const;
-    double dpi() const;
     void hideCellEditors();
 
-    WindowDefinition& m_def;
+    // Rows of the current tables; an empty row outside them.
+    const FieldDefinition& fld(int row) const;
+    const ColumnDefinition& col(int row) const;
+    // First field row of section s (entry SectionCount(): the number of rows).
+    int firstField(int s) const;
+
+    DocumentDefinition& m_def;
     Form1Services m_services;
     ControlRegistry m_controls;
     QWidget* m_client = nullptr;

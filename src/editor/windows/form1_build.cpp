@@ -87,11 +87,11 @@ QWidget* Form1::createControl(const QString& family, int element)
 void Form1::setUpElement(int e, int r, int& tabOrder)
 {
     using namespace FieldKinds;
-    const QString kind = m_def.field(r, FieldCol::Kind);
-    const bool mode1 = ColumnNumber(m_def.field(r, FieldCol::Mode)) == 1;
-    const bool highlight = ColumnNumber(m_def.field(r, FieldCol::Highlight)) == 1;
-    const QString maxLength = m_def.field(r, FieldCol::MaxLength);
-    const QString inputFamily = ElementFamilyForKind(kind, m_def.field(r, FieldCol::Lines));
+    const QString kind = fld(r).Kind;
+    const bool mode1 = ColumnNumber(fld(r).Mode) == 1;
+    const bool highlight = ColumnNumber(fld(r).Highlight) == 1;
+    const QString maxLength = fld(r).MaxLength;
+    const QString inputFamily = ElementFamilyForKind(kind, fld(r).Lines);
     auto tab = [&](QWidget* w) {
         if (w)
             w->setProperty("tabPosition", tabOrder++);
@@ -133,11 +133,9 @@ void Form1::setUpElement(int e, int r, int& tabOrder)
         if (c) {
             // The combo keeps its field's maximum length, -1 for none.
             c->setProperty("Tag", maxLength.isEmpty() ? -1 : int(ColumnNumber(maxLength)));
-            const QString dictionary = m_def.field(r, FieldCol::Dictionary);
+            const QString dictionary = fld(r).Dictionary;
             if (!dictionary.isEmpty()) {
-                const QStringList names = m_def.dictionaryColumn(0), codes = m_def.dictionaryColumn(1),
-                                  texts = m_def.dictionaryColumn(2), show = m_def.dictionaryColumn(3);
-                FillClassifierCombo(c, DictionaryRows{names, codes, texts, show}, dictionary, QString());
+                FillClassifierCombo(c, m_def.Dictionaries, dictionary, QString());
             }
             c->setCurrentIndex(-1);
             c->setCurrentText(QString());
@@ -171,11 +169,11 @@ void Form1::setUpElement(int e, int r, int& tabOrder)
 
     if (e >= 0) {
         if (auto* l = qobject_cast<QLabel*>(createControl(Family::Label, e))) {
-            l->setText(kind == kEdit || kind == kTextHidden ? QString() : m_def.field(r, FieldCol::Caption));
+            l->setText(kind == kEdit || kind == kTextHidden ? QString() : fld(r).Caption);
             l->setAlignment((kind == kCaption ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         }
     }
-    const QString hint = m_def.field(r, FieldCol::Hint);
+    const QString hint = fld(r).Hint;
     if (!hint.isEmpty()) {
         if (auto* h = qobject_cast<QLabel*>(createControl(Family::LabelH, e))) {
             h->setText(hint);
@@ -187,12 +185,12 @@ void Form1::setUpElement(int e, int r, int& tabOrder)
 std::vector<int> Form1::shownInstances(int section) const
 {
     std::vector<int> shown;
-    const int n = std::max(1, m_def.instanceCount(section));
+    const int n = std::max(1, SectionInstances.count(section));
     for (int j = 1; j <= n; ++j) {
-        const bool own = m_def.instanceAdded(section, j);
+        const bool own = SectionInstances.added(section, j);
         bool other = false;
         for (int k = 1; k <= n && !other; ++k)
-            other = k != j && m_def.instanceAdded(section, k);
+            other = k != j && SectionInstances.added(section, k);
         if (own || !other) {
             shown.push_back(j);
             if (!own)
@@ -212,21 +210,21 @@ void Form1::appendGridColumns(bool newestOnly, int s, double G)
     if (newestOnly) {
         if (s < 0)
             return;
-        const int n = m_def.instanceCount(s);
-        for (int r = m_def.sectionFirstField(s); r < m_def.sectionFirstField(s + 1); ++r) {
-            if (m_def.field(r, FieldCol::Kind) != FieldKinds::kTable)
+        const int n = SectionInstances.count(s);
+        for (int r = firstField(s); r < firstField(s + 1); ++r) {
+            if (fld(r).Kind != FieldKinds::kTable)
                 continue;
             const int e = ElementNumber(n, r);
             GridControl* g = gridOf(e);
-            const QString tableKey = m_def.field(r, FieldCol::FieldKey);
-            const auto first = m_def.firstColumnOfTable(tableKey, false);
+            const QString tableKey = fld(r).FieldKey;
+            const auto first = m_def.НомерНачальныйТаблицы(tableKey, false);
             if (!g || !first)
                 continue;
-            for (int c = *first; c < m_def.columnCount() && m_def.column(c, ColumnCol::TableKey) == tableKey; ++c) {
-                if (m_def.column(c, ColumnCol::WidthPercent) == QLatin1String("-1"))
+            for (int c = *first; c < int(m_def.Columns.size()) && col(c).TableKey == tableKey; ++c) {
+                if (col(c).WidthPercent == QLatin1String("-1"))
                     continue;
                 g->setCols(g->cols() + 1);
-                g->setTextMatrix(0, g->cols() - 1, m_def.column(c, ColumnCol::Caption));
+                g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
                 auto* keep = qobject_cast<QCheckBox*>(Элемент(НомерЗакладки(QStringLiteral("МПШиринаГраф")), 0).control);
                 if (keep && keep->isChecked() && e >= 1000) {
                     // Take the width from the nearest earlier added instance.
@@ -237,24 +235,24 @@ void Form1::appendGridColumns(bool newestOnly, int s, double G)
                         for (int k = n - 1; k >= 2; --k)
                             earlier.push_back(k);
                     for (int k : earlier) {
-                        if (!m_def.instanceAdded(s, k))
+                        if (!SectionInstances.added(s, k))
                             continue;
                         if (GridControl* old = gridOf(ElementNumber(k, r)); old && old->gridWidth() > 0)
-                            m_def.setWidthPercent(c, QString::number(RoundHalfEvenInt(
-                                                          old->colWidth(g->cols() - 1) * 100 / old->gridWidth())));
+                            m_def.Columns[size_t(c)].WidthPercent = QString::number(
+                                RoundHalfEvenInt(old->colWidth(g->cols() - 1) * 100 / old->gridWidth()));
                         break;
                     }
                 }
-                finish(g, ColumnNumber(m_def.column(c, ColumnCol::WidthPercent)));
+                finish(g, ColumnNumber(col(c).WidthPercent));
             }
         }
         return;
     }
-    for (int c = 0; c < m_def.columnCount(); ++c) {
-        const int r = НомерЗакладки(m_def.column(c, ColumnCol::TableKey));
-        if (r < 0 || m_def.column(c, ColumnCol::WidthPercent) == QLatin1String("-1"))
+    for (int c = 0; c < int(m_def.Columns.size()); ++c) {
+        const int r = НомерЗакладки(col(c).TableKey);
+        if (r < 0 || col(c).WidthPercent == QLatin1String("-1"))
             continue;
-        const int section = НомерРаздела(m_def.field(r, FieldCol::SectionKey));
+        const int section = НомерРаздела(fld(r).SectionKey);
         if (section < 0)
             continue;
         for (int j : shownInstances(section)) {
@@ -262,11 +260,11 @@ void Form1::appendGridColumns(bool newestOnly, int s, double G)
             if (!g)
                 continue;
             g->setCols(g->cols() + 1);
-            finish(g, ColumnNumber(m_def.column(c, ColumnCol::WidthPercent)));
-            g->setTextMatrix(0, g->cols() - 1, m_def.column(c, ColumnCol::Caption));
-            g->setFixedCellsActive(m_def.instanceAdded(section, j));
+            finish(g, ColumnNumber(col(c).WidthPercent));
+            g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
+            g->setFixedCellsActive(SectionInstances.added(section, j));
         }
-        if (m_def.column(c, ColumnCol::ColumnKind) == QLatin1String("10") && !m_columnCombos.value(c)) {
+        if (col(c).ColumnKind == QLatin1String("10") && !m_columnCombos.value(c)) {
             auto* combo = new QComboBox(m_client);
             ControlRegistry::markMember(combo, QStringLiteral("CmT"), c);
             combo->setEditable(true);
@@ -279,17 +277,22 @@ void Form1::appendGridColumns(bool newestOnly, int s, double G)
 
 void Form1::rebuildTabs()
 {
+    // The selection stays on the section it was on (its last tab), so that
+    // the caller's next tab selection refers to the same section.
+    const QString selectedKey = TS1->tabData(TS1->currentIndex()).toString();
     const QSignalBlocker block(TS1);
     while (TS1->count() > 0)
         TS1->removeTab(TS1->count() - 1);
-    for (int q = 0; q < m_def.sectionCount(); ++q)
+    for (int q = 0; q < m_def.SectionCount(); ++q)
         for (int j : shownInstances(q)) {
-            QString caption = m_def.tabName(q);
+            QString caption = m_def.Sections.TabName.value(q);
             if (j != 1)
                 caption += QStringLiteral(" (%1)").arg(j);
             const int t = TS1->addTab(caption);
-            TS1->setTabData(t, m_def.sectionKey(q));
+            TS1->setTabData(t, m_def.Sections.SectionKey.value(q));
         }
+    if (const int t = lastTabOfKey(selectedKey); t >= 0)
+        TS1->setCurrentIndex(t);
 }
 
 void Form1::BuildSectionControls(bool newestOnly, int section)
@@ -298,13 +301,13 @@ void Form1::BuildSectionControls(bool newestOnly, int section)
     int tabOrder = 0;
     if (newestOnly) {
         if (section >= 0) {
-            const int n = m_def.instanceCount(section);
-            for (int r = m_def.sectionFirstField(section); r < m_def.sectionFirstField(section + 1); ++r)
+            const int n = SectionInstances.count(section);
+            for (int r = firstField(section); r < firstField(section + 1); ++r)
                 setUpElement(ElementNumber(n, r), r, tabOrder);
         }
     } else {
-        for (int r = 0; r < m_def.fieldCount(); ++r) {
-            const int s = НомерРаздела(m_def.field(r, FieldCol::SectionKey));
+        for (int r = 0; r < int(m_def.Fields.size()); ++r) {
+            const int s = НомерРаздела(fld(r).SectionKey);
             if (s < 0)
                 continue;
             for (int j : shownInstances(s))
@@ -348,18 +351,18 @@ void Form1::ResetSectionScreens()
     for (auto& row : m_scrollPositions)
         for (int& p : row)
             p = 0;
-    m_def.clearInstances();
-    for (int s = 0; s < m_def.sectionCount(); ++s) {
-        m_def.setInstanceAdded(s, 1, m_def.mandatory(s));
-        m_def.setInstanceCount(s, m_def.mandatory(s) ? 1 : 0);
+    SectionInstances.clear();
+    for (int s = 0; s < m_def.SectionCount(); ++s) {
+        SectionInstances.setAdded(s, 1, m_def.Sections.Mandatory.value(s));
+        SectionInstances.setCount(s, m_def.Sections.Mandatory.value(s) ? 1 : 0);
     }
     hideCellEditors();
     const QSignalBlocker block(TS1);
     while (TS1->count() > 0)
         TS1->removeTab(TS1->count() - 1);
-    for (int s = 0; s < m_def.sectionCount(); ++s) {
-        const int t = TS1->addTab(m_def.tabName(s));
-        TS1->setTabData(t, m_def.sectionKey(s));
+    for (int s = 0; s < m_def.SectionCount(); ++s) {
+        const int t = TS1->addTab(m_def.Sections.TabName.value(s));
+        TS1->setTabData(t, m_def.Sections.SectionKey.value(s));
     }
 }
 

@@ -11,7 +11,7 @@
 #include "editor/grids/grid_control.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/shared_values.h"
+#include "app/shared_state.h"
 #include "editor/windows/texts.h"
 
 namespace {

@@ -17,20 +17,39 @@ ElementValue Form1::Элемент(int i, int n) const
     default: return v;
     }
     const int row = ElementFieldRow(i);
-    if (row < 0 || row >= m_def.fieldCount())
+    if (row < 0 || row >= int(m_def.Fields.size()))
         return v;
-    const QString kind = m_def.field(row, FieldCol::Kind);
+    const QString kind = fld(row).Kind;
     if (kind == FieldKinds::kCalculated) {
         // Computed fields have no control: their value lives in the store,
         // indexed by the whole element number.
         if (i >= 0 && i <= kCalculatedStoreLast)
-            v.text = m_def.calculatedValue(i);
+            v.text = m_def.CalculatedValues.value(i);
         return v;
     }
-    const QString family = ElementFamilyForKind(kind, m_def.field(row, FieldCol::Lines));
+    const QString family = ElementFamilyForKind(kind, fld(row).Lines);
     if (!family.isEmpty())
         v.control = m_controls.member(family, set, index);
     return v;
 }
 
 int Form1::ЭлементНомер(const QObject* control) const { return ControlRegistry::elementOf(control); }
+
+const FieldDefinition& Form1::fld(int row) const
+{
+    static const FieldDefinition kNone;
+    return row >= 0 && row < int(m_def.Fields.size()) ? m_def.Fields[size_t(row)] : kNone;
+}
+
+const ColumnDefinition& Form1::col(int row) const
+{
+    static const ColumnDefinition kNone;
+    return row >= 0 && row < int(m_def.Columns.size()) ? m_def.Columns[size_t(row)] : kNone;
+}
+
+int Form1::firstField(int s) const
+{
+    if (s < 0 || s > m_def.SectionCount() || s >= int(m_def.SectionFirstField.size()))
+        return 0;
+    return std::clamp(m_def.SectionFirstField[size_t(s)], 0, int(m_def.Fields.size()));
+}

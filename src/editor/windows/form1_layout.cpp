@@ -12,7 +12,7 @@
 #include "editor/windows/form1.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
-#include "platform/twips.h"
+#include "app/twips.h"
 
 namespace {
 void SetLocked(QWidget* w, bool locked)
@@ -82,7 +82,7 @@ void Form1::LayoutSection(const QString& tag, int& instance)
 
     // Frames and scroll bars, in window coordinates (twips) moved into the client widget.
     const WindowFrames f = ComputeWindowFrames(innerWidth(), innerHeight(),
-                                               Twips::fromPixels(VSFg->height(), dpi()));
+                                               PixelsToTwipsY(VSFg->height(), screen()));
     const QPoint offset = m_client->pos();
     auto place = [&](QWidget* w, const TwipRect& r) {
         QRect px = toPixels(r, w);
@@ -103,16 +103,16 @@ void Form1::LayoutSection(const QString& tag, int& instance)
         m_services.applyColumnWidths(cols.fullWidth, false, false);
 
     if (selected >= 0) {
-        const int first = m_def.sectionFirstField(selected);
-        const int last = m_def.sectionFirstField(selected + 1);
+        const int first = firstField(selected);
+        const int last = firstField(selected + 1);
         std::vector<double> heights;
         for (int k = first; k < last; ++k) {
-            LayoutRow row{m_def.field(k, FieldCol::Caption), m_def.field(k, FieldCol::Hint),
-                          m_def.field(k, FieldCol::Kind), int(ColumnNumber(m_def.field(k, FieldCol::Lines))), false};
-            const double h = ComputeRowHeight(row, cols, *m_metrics, m_def.rowHeight(k));
+            LayoutRow row{fld(k).Caption, fld(k).Hint,
+                          fld(k).Kind, int(ColumnNumber(fld(k).Lines)), false};
+            const double h = ComputeRowHeight(row, cols, *m_metrics, fld(k).FieldRowHeight);
             if (row.lines != 0)
-                m_def.setRowHeight(k, h);
-            heights.push_back(m_def.rowHeight(k));
+                m_def.Fields[size_t(k)].FieldRowHeight = h;
+            heights.push_back(fld(k).FieldRowHeight);
         }
         const ScrollRange range = ComputeScrollRange(heights, frameHeight);
         const QSignalBlocker block(VS1);
@@ -122,26 +122,26 @@ void Form1::LayoutSection(const QString& tag, int& instance)
     hideCellEditors();
 
     int section = -1;
-    for (int s = 0; s < m_def.sectionCount(); ++s)
-        if (m_def.sectionKey(s) == tag) {
+    for (int s = 0; s < m_def.SectionCount(); ++s)
+        if (m_def.Sections.SectionKey.value(s) == tag) {
             section = s;
             break;
         }
-    const int count = section >= 0 ? m_def.instanceCount(section) : 0;
+    const int count = section >= 0 ? SectionInstances.count(section) : 0;
     if (section >= 0 && !(count >= 2 && instance > count)) {
         PlaceInput in;
-        in.firstRow = m_def.sectionFirstField(section);
-        for (int k = in.firstRow; k < m_def.sectionFirstField(section + 1); ++k) {
-            in.rows.push_back(LayoutRow{m_def.field(k, FieldCol::Caption), m_def.field(k, FieldCol::Hint),
-                                        m_def.field(k, FieldCol::Kind), int(ColumnNumber(m_def.field(k, FieldCol::Lines))),
-                                        ColumnNumber(m_def.field(k, FieldCol::Mode)) == 1});
-            in.rowHeights.push_back(m_def.rowHeight(k));
+        in.firstRow = firstField(section);
+        for (int k = in.firstRow; k < firstField(section + 1); ++k) {
+            in.rows.push_back(LayoutRow{fld(k).Caption, fld(k).Hint,
+                                        fld(k).Kind, int(ColumnNumber(fld(k).Lines)),
+                                        ColumnNumber(fld(k).Mode) == 1});
+            in.rowHeights.push_back(fld(k).FieldRowHeight);
         }
         in.instance = instance;
         in.processedIsSelected = section == selected;
-        in.scrollRow = VS1->value() + (selected >= 0 ? m_def.sectionFirstField(selected) : 0);
+        in.scrollRow = VS1->value() + (selected >= 0 ? firstField(selected) : 0);
         in.hideOnly = hideOnlyLayout;
-        in.added = m_def.instanceAdded(section, instance);
+        in.added = SectionInstances.added(section, instance);
         in.layoutNonAdded = layoutNonAddedInstances;
         in.frameHeight = frameHeight;
         in.columns = cols;
@@ -204,7 +204,7 @@ void Form1::TS1_Click()
     const int section = НомерРаздела(newTag);
     {
         const QSignalBlocker block(VS1);
-        VS1->setRange(0, m_def.fieldCount());
+        VS1->setRange(0, int(m_def.Fields.size()));
     }
     const int saved = (section >= 0 && section <= 20 && newInstance <= 300) ? m_scrollPositions[newInstance][section] : 0;
     if (newTag != shownSectionKey || saved == 0) {
@@ -213,7 +213,7 @@ void Form1::TS1_Click()
             VS1->setValue(saved);
         }
         if (section >= 0)
-            Frame1->setTitle(m_def.sectionTitle(section));
+            Frame1->setTitle(m_def.Sections.SectionTitle.value(section));
         int instance = newInstance;
         LayoutSection(newTag, instance);
         shownSectionKey = newTag;
@@ -224,7 +224,7 @@ void Form1::TS1_Click()
         VS1->setValue(saved);
     }
     layoutNonAddedInstances = true;
-    if (section >= 0 && !m_def.instanceAdded(section, newInstance) && !SuppressAddSectionPrompt)
+    if (section >= 0 && !SectionInstances.added(section, newInstance) && !SuppressAddSectionPrompt)
         PromptAddOptionalSection(section, newInstance);
 }
 
@@ -243,8 +243,8 @@ void Form1::Form_Resize()
     resizeReferenceWidth = -1;
     for (QWidget* w : m_controls.members(Family::FG)) {
         const int e = ControlRegistry::elementOf(w);
-        const int s = НомерРаздела(m_def.field(ElementFieldRow(e), FieldCol::SectionKey));
-        if (s >= 0 && m_def.instanceAdded(s, ElementInstance(e))) {
+        const int s = НомерРаздела(fld(ElementFieldRow(e)).SectionKey);
+        if (s >= 0 && SectionInstances.added(s, ElementInstance(e))) {
             resizeReferenceWidth = static_cast<GridControl*>(w)->gridWidth();
             break;
         }

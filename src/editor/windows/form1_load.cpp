@@ -7,12 +7,12 @@
 #include <QTabBar>
 
 #include "app/program_folder.h"
+#include "app/window_placement.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/settings_seam.h"
-#include "editor/windows/shared_values.h"
+#include "platform/app_settings.h"
+#include "app/shared_state.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
-#include "platform/twips.h"
 
 using namespace Form1Texts;
 
@@ -95,8 +95,7 @@ void Form1::Form_Load()
     const QString program = ProgramFolder();
     for (const QString& folder : kWorkingFolders)
         QDir().mkpath(JoinPath(program, folder));
-    if (m_services.restorePlacement)
-        m_services.restorePlacement(this, kPlacementPrefix);
+    RestoreFormPlacement(this, kPlacementPrefix);
 
     for (int i = 0; i < 3; ++i) {
         QAction* a = Версия->addAction(kVersionMenuItems[i]);
@@ -122,8 +121,8 @@ void Form1::Form_Load()
     addRecentFileItems();
 
     SuppressFieldEvents = true;
-    m_def.setSchemaVersion(5);
-    m_def.buildDefinition();
+    m_def.SchemaVersionCode = 5;
+    m_def.BuildDocumentDefinition();
     ИзменитьВерсиюXML();
     if (m_services.createDocument)
         m_services.createDocument();
@@ -150,7 +149,7 @@ void Form1::CreateBareDocument()
 
 QString Form1::RegisterDocumentPath() const
 {
-    const int version = m_def.schemaVersion();
+    const int version = m_def.SchemaVersionCode;
     const QString name = kDocDefaultName + (version < 3 ? QStringLiteral(" 1.") : QStringLiteral(" 1_0%1.").arg(version))
                          + kDocExtension;
     const QDir folder(JoinPath(ProgramFolder(), kDocumentsFolder));
@@ -189,16 +188,7 @@ bool Form1::Form_QueryUnload()
 
 void Form1::Form_Unload()
 {
-    const double d = dpi();
-    if (!isMinimized()) {
-        const QRect g = geometry();
-        SaveAppSetting(kSectionSettings, QStringLiteral("MainLeft"), QString::number(std::lround(Twips::fromPixels(g.x(), d))));
-        SaveAppSetting(kSectionSettings, QStringLiteral("MainTop"), QString::number(std::lround(Twips::fromPixels(g.y(), d))));
-        SaveAppSetting(kSectionSettings, QStringLiteral("MainWidth"), QString::number(std::lround(Twips::fromPixels(g.width(), d))));
-        SaveAppSetting(kSectionSettings, QStringLiteral("MainHeight"), QString::number(std::lround(Twips::fromPixels(g.height(), d))));
-    }
-    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    SaveAppSetting(kSectionSettings, QStringLiteral("MainState"), QString::number(state));
+    SaveFormPlacement(this, kPlacementPrefix);
     for (const auto& f : RememberedFolders())
         SaveAppSetting(kSectionUser, QString::fromUtf8(f.key), *f.value);
     QCoreApplication::quit();

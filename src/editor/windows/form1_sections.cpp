@@ -8,7 +8,7 @@
 #include "app/asker.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/settings_seam.h"
+#include "platform/app_settings.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 
@@ -69,17 +69,17 @@ void Form1::ДобавитьРаздел(QString dirt, bool withoutQuast)
         SuppressAddSectionPrompt = remembered;
     }
     int i = -1;
-    for (int s = 0; s < m_def.sectionCount() && i < 0; ++s)
-        if (m_def.sectionKey(s) == dirt)
+    for (int s = 0; s < m_def.SectionCount() && i < 0; ++s)
+        if (m_def.Sections.SectionKey.value(s) == dirt)
             i = s;
     if (i < 0)
         return;
-    if (!m_def.severalInstances(i) && m_def.instanceAdded(i, 1)) {
+    if (!m_def.Sections.SeveralInstances.value(i) && SectionInstances.added(i, 1)) {
         setStatusText(kCannotAddStatus);
         MsgBox(kSingleInstance, Msg::Exclamation);
         return;
     }
-    int count = m_def.instanceCount(i);
+    int count = SectionInstances.count(i);
     if (count >= kMaxInstances) {
         setStatusText(kCannotAddStatus);
         MsgBox(kInstanceLimit + QString::number(kMaxInstances) + QLatin1Char('.'), Msg::Exclamation);
@@ -87,14 +87,14 @@ void Form1::ДобавитьРаздел(QString dirt, bool withoutQuast)
     }
     bool found = false;
     for (int k = 1; k <= std::max(count, 1) && !found; ++k)
-        found = m_def.instanceAdded(i, k);
+        found = SectionInstances.added(i, k);
     if (count == 0 || found) {
-        count = m_def.severalInstances(i) ? count + 1 : 1;
-        m_def.setInstanceCount(i, count);
+        count = m_def.Sections.SeveralInstances.value(i) ? count + 1 : 1;
+        SectionInstances.setCount(i, count);
     }
     const int selectedNumber = CaptionNumber(TS1->tabText(TS1->currentIndex()));
     const int instance = found ? count : std::max(1, selectedNumber);
-    m_def.setInstanceAdded(i, instance, true);
+    SectionInstances.setAdded(i, instance, true);
     if (count > 1 && found) {
         hideOnlyLayout = true;
         LayoutSection(shownSectionKey, shownInstance);
@@ -122,7 +122,7 @@ void Form1::DeleteSectionInstance(const QString& key)
         SelectTab(lastTabOfKey(key), true);
     const int i = НомерРаздела(TS1->tabData(TS1->currentIndex()).toString());
     const int inst = tabInstance(TS1->currentIndex());
-    if (i < 0 || !m_def.instanceAdded(i, inst)) {
+    if (i < 0 || !SectionInstances.added(i, inst)) {
         if (i >= 0) {
             if (interactive)
                 MsgBox(kOnlyAdd, Msg::Exclamation);
@@ -133,8 +133,8 @@ void Form1::DeleteSectionInstance(const QString& key)
     layoutNonAddedInstances = false;
     bool other = false;
     if (i >= 0)
-        for (int k = 1; k <= m_def.instanceCount(i) && !other; ++k)
-            other = k != inst && m_def.instanceAdded(i, k);
+        for (int k = 1; k <= SectionInstances.count(i) && !other; ++k)
+            other = k != inst && SectionInstances.added(i, k);
     auto confirmed = [&] {
         return !interactive || MsgBox(kDeleteQuestion, Msg::YesNo | Msg::Exclamation) == Msg::Yes;
     };
@@ -143,14 +143,14 @@ void Form1::DeleteSectionInstance(const QString& key)
             MsgBox(kMandatory, Msg::Exclamation);
         setStatusText(kNotDeletedStatus);
     };
-    if (i >= 0 && m_def.severalInstances(i) && m_def.instanceCount(i) >= 1 && !other) {
+    if (i >= 0 && m_def.Sections.SeveralInstances.value(i) && SectionInstances.count(i) >= 1 && !other) {
         if (!confirmed())
             return;
-        if (m_def.mandatory(i)) {
+        if (m_def.Sections.Mandatory.value(i)) {
             refuseMandatory();
             return;
         }
-        m_def.setInstanceAdded(i, inst, false);
+        SectionInstances.setAdded(i, inst, false);
         очиститьВкладку(shownSectionKey, shownInstance);
         layoutNonAddedInstances = true;
         LayoutSection(shownSectionKey, shownInstance);
@@ -163,7 +163,7 @@ void Form1::DeleteSectionInstance(const QString& key)
     if (!confirmed())
         return;
     if (i >= 0) {
-        if (m_def.mandatory(i) && !other) {
+        if (m_def.Sections.Mandatory.value(i) && !other) {
             refuseMandatory();
             return;
         }
@@ -171,7 +171,7 @@ void Form1::DeleteSectionInstance(const QString& key)
         очиститьВкладку(shownSectionKey, shownInstance);
         LayoutSection(shownSectionKey, shownInstance);
         hideOnlyLayout = false;
-        m_def.setInstanceAdded(i, inst, false);
+        SectionInstances.setAdded(i, inst, false);
         BuildSectionControls(true, -1);
         shownInstance = shownInstance - 1;
         LayoutSection(shownSectionKey, shownInstance);
@@ -185,14 +185,14 @@ void Form1::DeleteSectionInstance(const QString& key)
 void Form1::очиститьВкладку(const QString& vk, int rr)
 {
     using namespace FieldKinds;
-    for (int r = 0; r < m_def.fieldCount(); ++r) {
-        if (m_def.field(r, FieldCol::SectionKey) != vk)
+    for (int r = 0; r < int(m_def.Fields.size()); ++r) {
+        if (fld(r).SectionKey != vk)
             continue;
-        const int row = НомерЗакладки(m_def.field(r, FieldCol::FieldKey));
+        const int row = НомерЗакладки(fld(r).FieldKey);
         if (row < 0)
             continue;
         const int e = ElementNumber(rr, row);
-        const QString kind = m_def.field(row, FieldCol::Kind);
+        const QString kind = fld(row).Kind;
         QWidget* w = Элемент(e, 0).control;
         if (kind == kDate) {
             if (auto* d = qobject_cast<QDateTimeEdit*>(w))
@@ -234,7 +234,7 @@ void Form1::PromptAddOptionalSection(int section, int instance)
 {
     if (instance < 1)
         instance = 1;
-    if (m_def.instanceAdded(section, instance))
+    if (SectionInstances.added(section, instance))
         return;
     if (GetAppSetting(kSectionUser, kKeyQNewPart, QStringLiteral("1")) != QLatin1String("1"))
         return;

@@ -43,7 +43,6 @@ struct Form1Services {
     std::function<void()> openSettings;                          // Form1.Редактирование(False, True, False)
 
     // other windows and commands
-    std::function<void(QWidget* window, const QString& prefix)> restorePlacement;  // RestoreFormPlacement
     std::function<void()> buildAddressTypeTables;                // BuildAddressTypeTables
     std::function<void()> fillCellStyleLists;                    // ICm1 markers, line styles, colours
     std::function<void()> printSection;                          // Form1.PrintCurrentSectionWord

@@ -8,8 +8,8 @@
 
 #include "app/asker.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/settings_seam.h"
-#include "editor/windows/shared_values.h"
+#include "platform/app_settings.h"
+#include "app/shared_state.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 
@@ -17,29 +17,6 @@ using namespace Form1Texts;
 
 namespace {
 const QString kVersionDictionary = QStringLiteral("dVersion");
-
-// Text of the "dVersion" entry with this code ("" when none).
-QString VersionTextOf(const WindowDefinition& def, const QString& code)
-{
-    const QStringList names = def.dictionaryColumn(0), codes = def.dictionaryColumn(1), texts = def.dictionaryColumn(2);
-    for (qsizetype i = 0; i < names.size() && i < codes.size() && i < texts.size(); ++i)
-        if (names[i].trimmed() == kVersionDictionary && codes[i].trimmed() == code.trimmed())
-            return texts[i];
-    return {};
-}
-
-// Code of the "dVersion" entry whose code, text, or code and text equal the value.
-QString VersionCodeOf(const WindowDefinition& def, const QString& value)
-{
-    const QStringList names = def.dictionaryColumn(0), codes = def.dictionaryColumn(1), texts = def.dictionaryColumn(2);
-    for (qsizetype i = 0; i < names.size() && i < codes.size() && i < texts.size(); ++i) {
-        if (names[i] != kVersionDictionary)
-            continue;
-        if (value == codes[i] || value == texts[i] || value == codes[i] + QLatin1Char(' ') + texts[i])
-            return codes[i];
-    }
-    return {};
-}
 }  // namespace
 
 QString Form1::VersionTemplatePath(int version)
@@ -51,18 +28,18 @@ QString Form1::VersionTemplatePath(int version)
 void Form1::ИзменитьВерсиюXML()
 {
     hideCellEditors();
-    const int version = m_def.schemaVersion();
-    const QString versionText = VersionTextOf(m_def, QStringLiteral("0") + QString::number(version));
+    const int version = m_def.SchemaVersionCode;
+    const QString versionText = m_def.НайтиВКлассификатореТекст(QStringLiteral("0") + QString::number(version),
+                                                                kVersionDictionary);
     for (QAction* item : std::as_const(Версия1))
         item->setChecked(item->text() == versionText);
-    m_def.selectSectionList();
+    // Section list, dictionaries, field tables and the values derived from them.
+    m_def.ApplySchemaVersion();
     if (QAction* copyXml = button(QStringLiteral("keyCopyXML")))
         copyXml->setVisible(version != 2);
-    m_def.selectDictionaries();
     keyChangePicture = version == 2 ? 46 : version == 3 ? 45 : 50;
     // The document-name box follows the Help button on the toolbar by itself.
-    m_def.selectFieldTables();
-    lAuto = НомерЗакладки(kKeyAutoFile);
+    lAuto = m_def.lAuto;
     hideCellEditors();
 }
 
@@ -73,7 +50,7 @@ void Form1::ChangeXmlVersion(int version)
         return;
     }
     DialogValue = version;
-    if (version == m_def.schemaVersion())
+    if (version == m_def.SchemaVersionCode)
         return;
     if (MsgBox(kVersionQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
         return;
@@ -108,14 +85,14 @@ bool Form1::OpenVersionTemplate(int version)
     if (!source.copy(path))
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return m_services.openDocument(path) && m_def.schemaVersion() == version;
+    return m_services.openDocument(path) && m_def.SchemaVersionCode == version;
 }
 
 void Form1::Версия1_Click(int index)
 {
     if (index < 0 || index >= Версия1.size())
         return;
-    const QString code = VersionCodeOf(m_def, Версия1[index]->text());
+    const QString code = m_def.НайтиВКлассификаторе(Версия1[index]->text(), kVersionDictionary, false);
     bool ok = false;
     const double number = code.toDouble(&ok);
     const int version = ok ? int(std::nearbyint(number)) : 0;

@@ -22,7 +22,7 @@
 #include "editor/windows/form1.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
-#include "platform/twips.h"
+#include "app/twips.h"
 
 namespace {
 // Text sizes in the window's font, in twips.
@@ -31,15 +31,14 @@ public:
     FontMetricsTwips(const QWidget* w) : m_widget(w) {}
     double textWidth(const QString& t) const override
     {
-        return Twips::fromPixels(QFontMetricsF(m_widget->font()).horizontalAdvance(t), dpi());
+        return PixelsToTwipsX(QFontMetricsF(m_widget->font()).horizontalAdvance(t), m_widget->screen());
     }
     double textHeight(const QString&) const override
     {
-        return Twips::fromPixels(QFontMetricsF(m_widget->font()).height(), dpi());
+        return PixelsToTwipsY(QFontMetricsF(m_widget->font()).height(), m_widget->screen());
     }
 
 private:
-    double dpi() const { return m_widget->logicalDpiY() > 0 ? m_widget->logicalDpiY() : 96.0; }
     const QWidget* m_widget;
 };
 
@@ -47,7 +46,7 @@ private:
 constexpr double kGridScrollHeight = 600;
 }  // namespace
 
-Form1::Form1(WindowDefinition& definition, Form1Services services, QWidget* parent)
+Form1::Form1(DocumentDefinition& definition, Form1Services services, QWidget* parent)
     : QMainWindow(parent), m_def(definition), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -73,7 +72,7 @@ void Form1::buildWindow()
     VS1->setObjectName(QStringLiteral("VS1"));
     VSFg = new QScrollBar(Qt::Vertical, m_client);
     VSFg->setObjectName(QStringLiteral("VSFg"));
-    VSFg->resize(VSFg->width(), Twips::toPixels(kGridScrollHeight, dpi()));
+    VSFg->resize(VSFg->width(), TwipsToPixelsY(kGridScrollHeight, screen()));
     VSFg->setRange(-1, 1);
     m_statusPanel = new QLabel(this);
     statusBar()->addWidget(m_statusPanel, 1);
@@ -176,14 +175,14 @@ void Form1::buildToolbar()
     FrameFile = new QWidget(Toolbar1);
     FrameFile->setObjectName(QStringLiteral("FrameFile"));
     auto* row = new QHBoxLayout(FrameFile);
-    row->setContentsMargins(Twips::toPixels(120, dpi()), 0, 0, 0);
+    row->setContentsMargins(TwipsToPixelsX(120, screen()), 0, 0, 0);
     LabelFile = new QLabel(Form1Texts::kFileLabel, FrameFile);
     LabelFile->setObjectName(QStringLiteral("LabelFile"));
     TextFile = new QLineEdit(FrameFile);
     TextFile->setObjectName(QStringLiteral("TextFile"));
     TextFile->setMaxLength(250);
     TextFile->setToolTip(Form1Texts::kFileTip);
-    TextFile->setMinimumWidth(Twips::toPixels(3600, dpi()));
+    TextFile->setMinimumWidth(TwipsToPixelsX(3600, screen()));
     row->addWidget(LabelFile);
     row->addWidget(TextFile, 1);
     Toolbar1->addWidget(FrameFile);
@@ -200,19 +199,16 @@ QToolButton* Form1::toolButton(const QString& key) const
     return a ? qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)) : nullptr;
 }
 
-double Form1::dpi() const { return logicalDpiX() > 0 ? logicalDpiX() : 96.0; }
-
 // The client area in twips; the layout rules count the toolbar and the status
 // bar inside it, as the original's form did.
-double Form1::innerWidth() const { return Twips::fromPixels(width(), dpi()); }
-double Form1::innerHeight() const { return Twips::fromPixels(height(), dpi()); }
+double Form1::innerWidth() const { return PixelsToTwipsX(width(), screen()); }
+double Form1::innerHeight() const { return PixelsToTwipsY(height(), screen()); }
 
 QRect Form1::toPixels(const TwipRect& r, const QWidget* w) const
 {
-    const double d = dpi();
-    const int width = r.width ? std::max(0, Twips::toPixels(*r.width, d)) : w->width();
-    const int height = r.height ? std::max(0, Twips::toPixels(*r.height, d)) : w->height();
-    return QRect(Twips::toPixels(r.left, d), Twips::toPixels(r.top, d), width, height);
+    const int width = r.width ? std::max(0, TwipsToPixelsX(*r.width, screen())) : w->width();
+    const int height = r.height ? std::max(0, TwipsToPixelsY(*r.height, screen())) : w->height();
+    return QRect(TwipsToPixelsX(r.left, screen()), TwipsToPixelsY(r.top, screen()), width, height);
 }
 
 void Form1::setStatusText(const QString& text) { m_statusPanel->setText(text); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/process_names.h"
 #include "editor/commands/window_title.h"
 
 TEST(WindowTitle, NameModifiedMarkAndVersion)
@@ -12,6 +13,11 @@ TEST(WindowTitle, NameModifiedMarkAndVersion)
         {"", true, "Гравион: Реконтур 4.1.0"},
         {"   ", true, "Гравион: Реконтур 4.1.0"},
     };
+    // The program's own version stands where the examples show 4.1.0.
+    const QString version = QStringLiteral(" 4.1.0");
+    const QString ours = QLatin1Char(' ') + ProgramVersionText();
     for (const auto& c : cases)
-        EXPECT_EQ(MainWindowTitle(QString::fromUtf8(c.box), c.modified), QString::fromUtf8(c.title)) << c.box;
+        EXPECT_EQ(MainWindowTitle(QString::fromUtf8(c.box), c.modified),
+                  QString::fromUtf8(c.title).replace(version, ours))
+            << c.box;
 }
