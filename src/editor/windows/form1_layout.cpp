@@ -58,6 +58,9 @@ void Form1::applyPlacement(const RowPlacement& p, const QString& kind)
     if (p.gridHeaderActive)
         if (auto* g = qobject_cast<GridControl*>(input))
             g->setFixedCellsActive(*p.gridHeaderActive);
+    // A grid covers its own caption, which shares its place.
+    if (input && kind == FieldKinds::kTable && p.input.place)
+        input->raise();
     // Visibility last, so that a label that is both caption and input ends
     // with the state of the row.
     auto show = [](QWidget* w, const std::optional<bool>& v) {

@@ -59,7 +59,7 @@ Form1::~Form1() { qApp->removeEventFilter(this); }
 
 void Form1::buildWindow()
 {
-    resize(1000, 760);
+    resize(1100, 800);
     m_client = new QWidget(this);
     setCentralWidget(m_client);
     TS1 = new QTabBar(m_client);
@@ -96,6 +96,7 @@ void Form1::buildToolbar()
     Toolbar1->setFloatable(false);
     Toolbar1->setFocusPolicy(Qt::NoFocus);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setIconSize(QSize(20, 20));
     for (const auto& b : ToolbarButtons()) {
         if (b.style == ToolbarButtonDef::Style::Separator) {
             Toolbar1->addSeparator();
@@ -182,7 +183,7 @@ void Form1::buildToolbar()
     TextFile->setObjectName(QStringLiteral("TextFile"));
     TextFile->setMaxLength(250);
     TextFile->setToolTip(Form1Texts::kFileTip);
-    TextFile->setMinimumWidth(TwipsToPixelsX(3600, screen()));
+    TextFile->setMinimumWidth(TwipsToPixelsX(3000, screen()));
     row->addWidget(LabelFile);
     row->addWidget(TextFile, 1);
     Toolbar1->addWidget(FrameFile);
