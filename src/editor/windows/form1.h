@@ -24,6 +24,7 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class GridControl;
+class Grid;
 
 // What Form1.Элемент gives: a control, a text (computed fields) or nothing.
 struct ElementValue {
@@ -103,6 +104,13 @@ public:
     void Версия1_Click(int index);
     int lAuto = -1;
 
+    // --- small services (form1_helpers.cpp)
+    int TableColumnRow(int fieldRow, int k) const;
+    void СдвигВправоАдрес(Grid& grid, int fieldRow);
+    void СдвигВлевоАдрес(Grid& grid, int fieldRow);
+    QString найтиПодсказку(const QString& key) const;
+    void OpenXmlEditorWindow();
+
     // --- commands (form1_commands.cpp)
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& buttonKey, int position, const QString& itemKey);
@@ -173,5 +181,7 @@ private:
     bool m_activatedOnce = false;
     bool m_unloading = false;
     QHash<int, QPointer<QComboBox>> m_columnCombos;
+    // Hints by key; nothing fills it.
+    QList<QPair<QString, QString>> m_hintTable;
     int m_scrollPositions[301][21] = {};
 };

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/process_names.h"
 #include "app/program_folder.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/command_tables.h"
@@ -86,7 +87,7 @@ void Form1::runCommand(int c)
     case Command::SupportLetter: Call(s.showSupportLetter); break;
     case Command::UserManual: Call(s.openUserManual); break;
     case Command::Relayout: Form_Resize(); break;
-    case Command::OpenXmlEditor: Call(s.openXmlEditor); break;
+    case Command::OpenXmlEditor: OpenXmlEditorWindow(); break;
     case Command::OpenSchema: Call(s.openSchema); break;
     case Command::ImportCadastralXml:
         Call(s.importCadastralXml);
@@ -115,12 +116,12 @@ void Form1::Toolbar1_ButtonMenuClick(const QString& buttonKey, int position, con
         QString path = menu->actions().at(position - 1)->text().trimmed();
         if (path.isEmpty())
             return;
-        const QString ext = QLatin1Char('.') + Form1Texts::kDocExtension;
+        const QString ext = QLatin1Char('.') + DocExtension;
         if (!path.toUpper().contains(ext))
             path += ext.toLower();
         const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
         if (cut < 0)
-            path = JoinPath(JoinPath(ProgramFolder(), Form1Texts::kDocumentsFolder), path);
+            path = JoinPath(JoinPath(ProgramFolder(), DocumentsFolderName), path);
         if (m_services.openRecentDocument)
             m_services.openRecentDocument(path);
         else if (m_services.openDocument)

@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QTabBar>
 
+#include "app/process_names.h"
 #include "app/program_folder.h"
+#include "app/settings_keys.h"
 #include "app/window_placement.h"
 #include "editor/windows/form1.h"
 #include "platform/app_settings.h"
@@ -16,27 +18,6 @@
 
 using namespace Form1Texts;
 
-namespace {
-struct RememberedFolder {
-    const char* key;
-    QString* value;
-    QString fallback;
-};
-
-std::vector<RememberedFolder> RememberedFolders()
-{
-    const QString p = ProgramFolder();
-    return {
-        {"sOpenPath", &LastDocumentFolder, JoinPath(p, QStringLiteral("Реестры"))},
-        {"sOpenRisPath", &sOpenRisPath, JoinPath(p, QStringLiteral("Растры"))},
-        {"sImpPath", &sImpPath, JoinPath(p, QStringLiteral("Импорт"))},
-        {"sExpPath", &sExpPath, JoinPath(p, QStringLiteral("Экспорт"))},
-        {"sTmpPath", &sTmpPath, JoinPath(p, kTemplatesFolder)},
-        {"sOpenXMLPath", &sOpenXMLPath, JoinPath(p, QStringLiteral("Экспорт"))},
-        {"sTxtLineW", &sTxtLineW, QStringLiteral("0,5")},
-    };
-}
-}  // namespace
 
 void Form1::adjustToolbarAtLoad()
 {
@@ -78,7 +59,7 @@ void Form1::addRecentFileItems()
     if (!open)
         return;
     for (int i = 0; i <= 9; ++i) {
-        const QString path = GetAppSetting(kSectionUser, QStringLiteral("LastFiles%1").arg(i));
+        const QString path = GetAppSetting(SettingsSection::User, SettingsKey::LastFilesPrefix + QString::number(i));
         // The list is kept contiguous from the newest entry; a gap ends it.
         if (path.isEmpty())
             break;
@@ -93,7 +74,8 @@ void Form1::Form_Load()
     m_tipsPending = true;
     DialogText.clear();
     const QString program = ProgramFolder();
-    for (const QString& folder : kWorkingFolders)
+    QDir().mkpath(JoinPath(program, DocumentsFolderName));
+    for (const QString& folder : kOtherWorkingFolders)
         QDir().mkpath(JoinPath(program, folder));
     RestoreFormPlacement(this, kPlacementPrefix);
 
@@ -107,8 +89,7 @@ void Form1::Form_Load()
     if (m_services.buildAddressTypeTables)
         m_services.buildAddressTypeTables();
     LastDialogFolder = program;
-    for (const auto& f : RememberedFolders())
-        *f.value = GetAppSetting(kSectionUser, QString::fromUtf8(f.key), f.fallback);
+    LoadRememberedFolders();
     DocumentModified = false;
 
     adjustToolbarAtLoad();
@@ -150,9 +131,9 @@ void Form1::CreateBareDocument()
 QString Form1::RegisterDocumentPath() const
 {
     const int version = m_def.SchemaVersionCode;
-    const QString name = kDocDefaultName + (version < 3 ? QStringLiteral(" 1.") : QStringLiteral(" 1_0%1.").arg(version))
-                         + kDocExtension;
-    const QDir folder(JoinPath(ProgramFolder(), kDocumentsFolder));
+    const QString name = DocDefaultName + (version < 3 ? QStringLiteral(" 1.") : QStringLiteral(" 1_0%1.").arg(version))
+                         + DocExtension;
+    const QDir folder(JoinPath(ProgramFolder(), DocumentsFolderName));
     // File names compare without regard to letter case, as on the original's file system.
     for (const QString& entry : folder.entryList(QDir::Files))
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
@@ -173,7 +154,8 @@ void Form1::Form_Activate()
     m_activatedOnce = true;
     if (m_tipsPending) {
         m_tipsPending = false;
-        if (GetAppSetting(kSectionSettings, kKeyShowOnStart, QStringLiteral("1")) == QLatin1String("1")
+        if (GetAppSetting(SettingsSection::Settings, SettingsKey::ShowOnStart, SettingsDefault::ShowOnStart)
+                   == QLatin1String("1")
             && m_services.showTips)
             m_services.showTips();
     }
@@ -189,7 +171,6 @@ bool Form1::Form_QueryUnload()
 void Form1::Form_Unload()
 {
     SaveFormPlacement(this, kPlacementPrefix);
-    for (const auto& f : RememberedFolders())
-        SaveAppSetting(kSectionUser, QString::fromUtf8(f.key), *f.value);
+    SaveRememberedFolders();
     QCoreApplication::quit();
 }

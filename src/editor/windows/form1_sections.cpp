@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "app/asker.h"
+#include "app/settings_keys.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
 #include "platform/app_settings.h"
@@ -236,11 +237,11 @@ void Form1::PromptAddOptionalSection(int section, int instance)
         instance = 1;
     if (SectionInstances.added(section, instance))
         return;
-    if (GetAppSetting(kSectionUser, kKeyQNewPart, QStringLiteral("1")) != QLatin1String("1"))
+    if (GetAppSetting(SettingsSection::User, SettingsKey::QNewPart, SettingsDefault::QNewPart) != QLatin1String("1"))
         return;
     const int answer = MsgBox(kAddOptionalQuestion, Msg::YesNoCancel | Msg::Information);
     if (answer == Msg::Yes)
         ДобавитьРаздел(QString(), false);
     else if (answer == Msg::Cancel)
-        SaveAppSetting(kSectionUser, kKeyQNewPart, QStringLiteral("0"));
+        SaveAppSetting(SettingsSection::User, SettingsKey::QNewPart, QStringLiteral("0"));
 }

@@ -10,6 +10,8 @@ class Grid;
 // Calls from the main window into work that other parts of the program do
 // (documents, field and grid editing, editing commands, dialogs, export).
 // Each is filled by the part that owns the work; an empty one does nothing.
+enum class XmlWindowOpen { LastDocument, ChooseFile, Empty };
+
 struct Form1Services {
     // documents
     std::function<void()> createDocument;                        // Form1.СоздатьФайл
@@ -54,7 +56,8 @@ struct Form1Services {
     std::function<void()> checkSignature;
     std::function<void()> zipArchive;
     std::function<void()> importCadastralXml;                    // then rows renumbered
-    std::function<void()> openXmlEditor;
+    // The XML text window (frmEditor), created for one use and shown modelessly.
+    std::function<void(XmlWindowOpen how, const QString& lastDocument)> openXmlTextWindow;
     std::function<void()> openSchema;
     std::function<void(int what)> printCommand;                  // the other print items
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "app/asker.h"
+#include "app/process_names.h"
+#include "app/settings_keys.h"
 #include "editor/windows/form1.h"
 #include "platform/app_settings.h"
 #include "app/shared_state.h"
@@ -22,7 +24,7 @@ const QString kVersionDictionary = QStringLiteral("dVersion");
 QString Form1::VersionTemplatePath(int version)
 {
     const QString suffix = version < 3 ? QStringLiteral(" 1.") : QStringLiteral(" 1_0%1.").arg(version);
-    return QStringLiteral(":/templates/") + kDocDefaultName + suffix + kDocExtension.toLower();
+    return QStringLiteral(":/templates/") + DocDefaultName + suffix + DocExtension.toLower();
 }
 
 void Form1::ИзменитьВерсиюXML()
@@ -59,9 +61,9 @@ void Form1::ChangeXmlVersion(int version)
         setStatusText(kVersionTemplateMissing);
         return;
     }
-    if (GetAppSetting(kSectionSettings, kKeyNoVersionNotice).isEmpty()
+    if (GetAppSetting(SettingsSection::Settings, SettingsKey::NoMSGVersionMPXML).isEmpty()
         && MsgBox(kVersionNotice, Msg::OkCancel | Msg::Information) == Msg::Cancel)
-        SaveAppSetting(kSectionSettings, kKeyNoVersionNotice, QStringLiteral("1"));
+        SaveAppSetting(SettingsSection::Settings, SettingsKey::NoMSGVersionMPXML, QStringLiteral("1"));
     setStatusText(kVersionChanged);
     DocumentModified = true;
     ЗаголовокОкна();

@@ -66,29 +66,25 @@ inline const QString kVersionTemplateMissing = QStringLiteral("Версия фа
 inline const QString kVersionMenuItems[3] = {QStringLiteral("Версия 05"), QStringLiteral("Версия 03"),
                                              QStringLiteral("Версия 02")};
 
+// the XML text window
+inline const QString kXmlEditorNoLastQuestion = QStringLiteral(
+    "Нажмите для открытия редактора электронных документов: \r\n\"Да\" - выбрать файл открываемого документа, "
+    "\"Нет\" - открыть пустое окно редактора, \"Отмена\" - не открывать.");
+inline const QString kXmlEditorLastQuestion = QStringLiteral(
+    "Нажмите для открытия редактора электронных документов: \r\n\"Да\" - открыть последний сформированный "
+    "электронный документ, \"Нет\" - выбрать файл открываемого документа, \"Отмена\" - открыть пустое окно "
+    "редактора.");
+inline const QString kXmlEditorOpened = QStringLiteral("Редактор XML открыт.");
+
 // captions
 inline const QString kFrameCaption = QStringLiteral("Текстовая часть");
 inline const QString kFileLabel = QStringLiteral("Файл:");
 inline const QString kFileTip = QStringLiteral("Введите имя файла");
 inline const QString kFillButton = QStringLiteral("Заполнить");
-inline const QString kFindItem = QStringLiteral("Найти...");
 
-// working folders created by the load, in this order
-inline const QString kDocumentsFolder = QStringLiteral("Реестры");
-inline const QString kWorkingFolders[6] = {QStringLiteral("Реестры"),       QStringLiteral("Растры"),
-                                           QStringLiteral("Документы ГРТ"), QStringLiteral("Импорт"),
-                                           QStringLiteral("Экспорт"),       QStringLiteral("Архив")};
-inline const QString kTemplatesFolder = QStringLiteral("Шаблоны ГРТ");
-inline const QString kDocDefaultName = QStringLiteral("Реестр");
-inline const QString kDocExtension = QStringLiteral("GRT");
-
-// settings keys
-inline const QString kSectionSettings = QStringLiteral("Settings");
-inline const QString kSectionUser = QStringLiteral("User");
-inline const QString kKeyShowOnStart = QStringLiteral("ShowOnStart");
-inline const QString kKeyNoVersionNotice = QStringLiteral("NoMSGVersionMPXML");
-inline const QString kKeyQNewPart = QStringLiteral("QNewPart");
-inline const QString kKeyOneFolder = QStringLiteral("МПВсеФайлыОдинПуть");
-inline const QString kKeyAutoFile = QStringLiteral("МПАвтоФайл");
+// working folders the load creates beside the documents folder, in this order
+inline const QString kOtherWorkingFolders[5] = {QStringLiteral("Растры"), QStringLiteral("Документы ГРТ"),
+                                                QStringLiteral("Импорт"), QStringLiteral("Экспорт"),
+                                                QStringLiteral("Архив")};
 inline const QString kPlacementPrefix = QStringLiteral("Main");
 }  // namespace Form1Texts

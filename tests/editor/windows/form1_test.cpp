@@ -450,3 +450,21 @@ TEST_F(LoadedWindow, ScrollingShowsRowsFromTheScrollPosition)
     selectTabOf(QStringLiteral("Участки"));
     EXPECT_EQ(w().VS1->value(), 2);
 }
+
+TEST_F(LoadedWindow, XmlTextWindowChoices)
+{
+    std::vector<XmlWindowOpen> opened;
+    window->services().openXmlTextWindow = [&](XmlWindowOpen how, const QString&) { opened.push_back(how); };
+    SaveAppSetting("User", "LastFileXML", "/nowhere/deleted.xml");
+    w().setStatusText("before");
+    ScriptedAsker asker({Msg::Cancel, Msg::Yes, Msg::No});
+    w().OpenXmlEditorWindow();  // no last document: Cancel opens nothing
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(w().statusText(), QStringLiteral("before"));
+    EXPECT_EQ(asker.texts.last(), Form1Texts::kXmlEditorNoLastQuestion);
+    w().OpenXmlEditorWindow();  // Yes: choose a file
+    w().OpenXmlEditorWindow();  // No: an empty window
+    EXPECT_EQ(opened, (std::vector<XmlWindowOpen>{XmlWindowOpen::ChooseFile, XmlWindowOpen::Empty}));
+    EXPECT_EQ(w().statusText(), Form1Texts::kXmlEditorOpened);
+    EXPECT_EQ(w().найтиПодсказку("any"), QString());
+}
