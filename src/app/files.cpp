@@ -142,20 +142,20 @@ void OpenUserManual(int schemaVersionCode, const QString& applicationTitle)
 
     const Fso& fso = TheFso();
     const QString folder = ProgramFolder();
-    QString name = kManualFileName;
-    if (schemaVersionCode == 5 && fso.FileExists(fso.BuildPath(folder, kManualFileName05)))
-        name = kManualFileName05;
+    QString name = ShellText::ManualFileName;
+    if (schemaVersionCode == 5 && fso.FileExists(fso.BuildPath(folder, ShellText::ManualFileName05)))
+        name = ShellText::ManualFileName05;
     else if (schemaVersionCode != 2 && schemaVersionCode != 5
-             && fso.FileExists(fso.BuildPath(folder, kManualFileName03)))
-        name = kManualFileName03;
+             && fso.FileExists(fso.BuildPath(folder, ShellText::ManualFileName03)))
+        name = ShellText::ManualFileName03;
 
     const QString manual = fso.BuildPath(folder, name);
     if (!fso.FileExists(manual)) {
-        MsgBox(kManualNotFoundIntro + folder + kManualNotFoundInFile + QLatin1Char('"') + kManualFileName
-                   + QLatin1Char('"') + QLatin1Char('.') + kManualHowToOpen + title + kManualHowToOpenEnd,
+        MsgBox(ShellText::ManualNotFoundIntro + folder + ShellText::ManualNotFoundInFile + QLatin1Char('"') + ShellText::ManualFileName
+                   + QLatin1Char('"') + QLatin1Char('.') + ShellText::ManualHowToOpen + title + ShellText::ManualHowToOpenEnd,
                Msg::Exclamation);
         return;
     }
     if (!ShellOpen(manual))
-        MsgBox(kManualCannotOpenIntro + kManualHowToOpen + title + kManualHowToOpenEnd, Msg::OkOnly);
+        MsgBox(ShellText::ManualCannotOpenIntro + ShellText::ManualHowToOpen + title + ShellText::ManualHowToOpenEnd, Msg::OkOnly);
 }

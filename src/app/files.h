@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "app/process_names.h"
+
 // Small operations on file names, folders and text encodings that several
 // parts of the program share, and the command that opens the user manual.
 // They keep no state and report failure through their result ("", 0, false).
@@ -11,7 +13,7 @@
 // regard to case) gets "." + docExtension in lower case appended; the result
 // is the base name of the completed path ("/a/Реестр 1.grt" gives "Реестр 1",
 // "/a/b.txt" becomes "/a/b.txt.grt" and gives "b.txt").
-QString DocumentNameFromPath(QString& path, const QString& docExtension);
+QString DocumentNameFromPath(QString& path, const QString& docExtension = DocExtension);
 
 // The path without the characters that may not stand in a file name, which
 // also travels to Windows systems: ":", "<", ">", "|", "?", "*" and NUL
@@ -58,6 +60,6 @@ bool FindLastNumberedCopy(QString& path);
 // Opens the user manual in the program folder with the program the desktop
 // associates with its type, without waiting for it; for schema version 5 (or
 // 3) a manual of that version is preferred when present. A missing manual, or
-// one that cannot be opened, is reported to the user. applicationTitle: the
-// process-wide window title.
-void OpenUserManual(int schemaVersionCode, const QString& applicationTitle);
+// one that cannot be opened, is reported to the user, naming the part of the
+// application title after its colon as the program's menu group.
+void OpenUserManual(int schemaVersionCode, const QString& applicationTitle = AppTitle);

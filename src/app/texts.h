@@ -3,17 +3,19 @@
 
 // The shell's own texts: file names and messages exactly as the program shows them.
 
+namespace ShellText {
 // User manual.
-inline const QString kManualFileName = QStringLiteral("Руководство пользователя.doc");
-inline const QString kManualFileName05 = QStringLiteral("Руководство пользователя 05.doc");
-inline const QString kManualFileName03 = QStringLiteral("Руководство пользователя 03.doc");
-inline const QString kManualNotFoundIntro =
+inline const QString ManualFileName = QStringLiteral("Руководство пользователя.doc");
+inline const QString ManualFileName05 = QStringLiteral("Руководство пользователя 05.doc");
+inline const QString ManualFileName03 = QStringLiteral("Руководство пользователя 03.doc");
+inline const QString ManualNotFoundIntro =
     QStringLiteral("Руководство пользователя не найдено. Оно должно находиться в папке программы: ");
-inline const QString kManualNotFoundInFile = QStringLiteral(" в файле: ");
-inline const QString kManualCannotOpenIntro = QStringLiteral("Не удается открыть Руководство пользователя.");
-inline const QString kManualHowToOpen = QStringLiteral(" Для открытия Руководства пользователя выполните: Пуск - Программы - ");
-inline const QString kManualHowToOpenEnd =
+inline const QString ManualNotFoundInFile = QStringLiteral(" в файле: ");
+inline const QString ManualCannotOpenIntro = QStringLiteral("Не удается открыть Руководство пользователя.");
+inline const QString ManualHowToOpen = QStringLiteral(" Для открытия Руководства пользователя выполните: Пуск - Программы - ");
+inline const QString ManualHowToOpenEnd =
     QStringLiteral(" - Руководство пользователя, либо найдите файл руководства самостоятельно с помощью Проводника.");
+}  // namespace ShellText
 
 namespace ShellText {
 inline const QString UnexpectedError = QStringLiteral("Произошла непредвиденная ошибка. ");

@@ -1,6 +1,6 @@
 #include "definition/definition_table.h"
 
-#include "definition/text_numbers.h"
+#include "app/utilities/number_helpers.h"
 
 #include <QFile>
 
@@ -44,8 +44,8 @@ std::vector<FieldDefinition> ParseFieldTable(const QString& text)
         for (int k = 0; k < 6; ++k)
             f.ImportPath[size_t(k)] = c[13 + k][i];
         f.LinesDefault = f.Lines;
-        const double lines = DefinitionNumber(f.Lines);
-        f.FieldRowHeight = lines;
+        const double lines = LeadingNumber(QString(QLatin1Char('0')) + f.Lines);
+        f.FieldRowHeight = float(lines);
         f.TableFirstColumn = int(lines);
     }
     return rows;

@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+// The largest field height, in lines, that the table-settings file may set.
+inline constexpr int kMaxFieldHeightLines = 200;
+
 // One row of a field table. Columns keep the texts exactly as the table holds
 // them; readers convert the numeric ones where they use them.
 struct FieldDefinition {
@@ -25,7 +28,7 @@ struct FieldDefinition {
 
     // Beside the columns:
     QString LinesDefault;         // Lines as compiled; never changes
-    double FieldRowHeight = 0;    // band height last computed by the layout (twips)
+    float FieldRowHeight = 0;     // band height last computed by the layout (twips)
     int TableFirstColumn = -1;    // first column row of a grid field, -1 for other rows
 };
 

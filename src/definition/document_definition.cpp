@@ -1,12 +1,13 @@
 #include "definition/document_definition.h"
 
 #include "app/program_folder.h"
+#include "app/utilities/number_helpers.h"
+#include "app/utilities/quoted_text.h"
 #include "definition/definition_table.h"
-#include "definition/text_numbers.h"
 #include "definition/texts.h"
+#include "platform/fso.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include <cmath>
 
 namespace {
 
@@ -128,28 +129,36 @@ QString DocumentDefinition::TableSettingsFileName() const
 
 void DocumentDefinition::ApplyFieldHeightRecords()
 {
-    QFile file(JoinPath(ProgramFolder(), TableSettingsFileName()));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QString path = JoinPath(ProgramFolder(), TableSettingsFileName());
+    if (!TheFso().FileExists(path))
         return;
-    QStringDecoder decode("windows-1251");
-    const QByteArray bytes = file.readAll();
-    const QString text = decode.isValid() ? decode(bytes) : QString::fromLatin1(bytes);
-    ApplyFieldHeightRecordLines(text.split(QLatin1Char('\n')));
+    const std::unique_ptr<TextStream> stream = TheFso().OpenTextFile(path);
+    if (!stream)
+        return;
+    QStringList lines;
+    while (!stream->AtEndOfStream())
+        lines.append(stream->ReadLine());
+    stream->Close();
+    ApplyFieldHeightRecordLines(lines);
 }
 
 void DocumentDefinition::ApplyFieldHeightRecordLines(const QStringList& lines)
 {
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QStringList values = QuotedRecordFields(line);
-        if (values.size() < 2 || values[0] != DefinitionTexts::kHeightRecord)
+    for (const QString& line : lines) {
+        const QStringList values = SplitQuotedFields(line);
+        // A record without its height value changes nothing.
+        if (values.size() < 3 || values[0] != DefinitionTexts::kHeightRecord)
             continue;
         const int k = НомерЗакладки(values[1]);
         if (k < 0)
             continue;
-        const double height = DefinitionNumber(values.size() > 2 ? values[2] : QString());
-        Fields[size_t(k)].Lines = QString::number(RoundHalfEven(height));
+        // Nearest whole number, a half to the even neighbour (the default
+        // rounding mode). A height no grid or text box can take is damage in
+        // the file and changes nothing.
+        const double height = std::nearbyint(LeadingNumber(values[2]));
+        if (height < 1 || height > kMaxFieldHeightLines)
+            continue;
+        Fields[size_t(k)].Lines = QString::number(int(height));
     }
 }
 

@@ -60,7 +60,8 @@ public:
 
     void ComputeSectionFirstFields();
     // Reads the "Размер" records of "inigrt.txt" (version 2) or "inigrt_03.txt"
-    // (3 and 5) in the program folder into Lines; a missing file changes nothing.
+    // (3 and 5) in the program folder into Lines; a missing file changes
+    // nothing, and so does a height outside 1 to kMaxFieldHeightLines.
     void ApplyFieldHeightRecords();
     // The same on the lines of such a file.
     void ApplyFieldHeightRecordLines(const QStringList& lines);

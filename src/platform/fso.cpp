@@ -28,15 +28,17 @@ qsizetype LastSeparator(const QString& path)
     return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
 }
 
-// Line breaks as written to disk: CR LF, never a lone LF.
-QString WithCrLf(const QString& text)
+// Line breaks as written to disk: CR LF, never a lone LF. precededByCr tells
+// whether the text before this one ended with a CR.
+QString WithCrLf(const QString& text, bool precededByCr = false)
 {
     if (!text.contains(QLatin1Char('\n')))
         return text;
     QString out;
     out.reserve(text.size() + text.size() / 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r')))
+        const bool afterCr = i == 0 ? precededByCr : text[i - 1] == QLatin1Char('\r');
+        if (text[i] == QLatin1Char('\n') && !afterCr)
             out += QLatin1Char('\r');
         out += text[i];
     }
@@ -94,7 +96,10 @@ void TextStream::Write(const QString& text)
 {
     if (!m_file || m_closed || m_writeFailed)
         return;
-    const QByteArray bytes = ToWindows1251(WithCrLf(text));
+    if (text.isEmpty())
+        return;
+    const QByteArray bytes = ToWindows1251(WithCrLf(text, m_lastWrittenCr));
+    m_lastWrittenCr = text.back() == QLatin1Char('\r');
     if (m_file->write(bytes) != bytes.size())
         m_writeFailed = true;
 }

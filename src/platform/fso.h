@@ -45,6 +45,7 @@ private:
     qsizetype m_pos = 0;   // reading: position in m_text
     std::unique_ptr<QSaveFile> m_file;  // writing
     bool m_writeFailed = false;
+    bool m_lastWrittenCr = false;       // writing: the last character written was a CR
     bool m_closed = false;
     bool m_closeResult = true;
 };

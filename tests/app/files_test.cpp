@@ -37,7 +37,7 @@ TEST(DocumentNameFromPath, CompletesThePathAndNamesTheDocument)
     };
     for (const auto& c : cases) {
         QString path = QString::fromUtf8(c.path);
-        EXPECT_EQ(DocumentNameFromPath(path, QStringLiteral("GRT")), QString::fromUtf8(c.name)) << c.path;
+        EXPECT_EQ(DocumentNameFromPath(path), QString::fromUtf8(c.name)) << c.path;
         EXPECT_EQ(path, QString::fromUtf8(c.completed)) << c.path;
     }
 }
@@ -164,7 +164,7 @@ class UserManual : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const QString& name : {kManualFileName, kManualFileName05, kManualFileName03})
+        for (const QString& name : {ShellText::ManualFileName, ShellText::ManualFileName05, ShellText::ManualFileName03})
             QFile::remove(inProgramFolder(name));
         m_previous = SetShellOpener([this](const QString& path) {
             opened.append(path);
@@ -184,11 +184,11 @@ private:
 
 TEST_F(UserManual, OpensTheVersionedManualWhenPresent)
 {
-    Touch(inProgramFolder(kManualFileName));
-    Touch(inProgramFolder(kManualFileName05));
-    Touch(inProgramFolder(kManualFileName03));
+    Touch(inProgramFolder(ShellText::ManualFileName));
+    Touch(inProgramFolder(ShellText::ManualFileName05));
+    Touch(inProgramFolder(ShellText::ManualFileName03));
     const std::pair<int, QString> cases[] = {
-        {5, kManualFileName05}, {3, kManualFileName03}, {2, kManualFileName}, {0, kManualFileName03},
+        {5, ShellText::ManualFileName05}, {3, ShellText::ManualFileName03}, {2, ShellText::ManualFileName}, {0, ShellText::ManualFileName03},
     };
     for (const auto& [version, name] : cases) {
         opened.clear();
@@ -200,9 +200,9 @@ TEST_F(UserManual, OpensTheVersionedManualWhenPresent)
 
 TEST_F(UserManual, FallsBackToTheUnversionedManual)
 {
-    Touch(inProgramFolder(kManualFileName));
-    OpenUserManual(5, QStringLiteral("Гравион: Реконтур"));
-    EXPECT_EQ(opened, QStringList{inProgramFolder(kManualFileName)});
+    Touch(inProgramFolder(ShellText::ManualFileName));
+    OpenUserManual(5);
+    EXPECT_EQ(opened, QStringList{inProgramFolder(ShellText::ManualFileName)});
 }
 
 TEST_F(UserManual, MissingManualIsReported)
@@ -222,7 +222,7 @@ TEST_F(UserManual, MissingManualIsReported)
 
 TEST_F(UserManual, FailureToOpenIsReportedWithoutIcon)
 {
-    Touch(inProgramFolder(kManualFileName));
+    Touch(inProgramFolder(ShellText::ManualFileName));
     openSucceeds = false;
     OpenUserManual(5, QStringLiteral("Реконтур"));
     ASSERT_EQ(asker.texts.size(), 1);

@@ -63,7 +63,7 @@ TEST(DefinitionTables, FieldRowsKeepTextsAndSizeTheExtraArraysFromLines)
     EXPECT_EQ(rows[0].Caption, QStringLiteral(" Cap "));
     EXPECT_EQ(rows[0].Lines, QStringLiteral("3"));
     EXPECT_EQ(rows[0].LinesDefault, QStringLiteral("3"));
-    EXPECT_EQ(rows[0].FieldRowHeight, 3.0);
+    EXPECT_EQ(rows[0].FieldRowHeight, 3.0f);
     EXPECT_EQ(rows[0].ImportPath[0], QStringLiteral("i13"));
     EXPECT_EQ(rows[0].ImportPath[5], QStringLiteral("i18"));
     EXPECT_TRUE(ParseFieldTable(QString()).empty());

@@ -126,7 +126,8 @@ TEST_F(FsoFiles, TextWrittenAsWindows1251WithCrLf)
         ASSERT_TRUE(stream);
         stream->WriteLine(QStringLiteral("Ошибка: 1"));
         stream->Write(QStringLiteral("a\nb"));
-        stream->Write(QStringLiteral("\r\n"));
+        stream->Write(QStringLiteral("\r"));
+        stream->Write(QStringLiteral("\n"));
         stream->WriteLine();
         stream->WriteLine(QStringLiteral("№ €"));
         EXPECT_TRUE(stream->Close());

@@ -81,7 +81,8 @@ TEST(PasswordValue, RoundTripThroughBase64Text)
         EXPECT_EQ(QByteArray::fromBase64(stored.toLatin1()).size(),
                   1 + kPasswordNonceSize + value.toUtf8().size() + kPasswordTagSize);
         EXPECT_EQ(decrypt(stored, store.secret), std::optional<QString>(value));
-        EXPECT_FALSE(stored.contains(value));
+        if (value.size() > 3)  // a short value can turn up in any Base64 text by chance
+            EXPECT_FALSE(stored.contains(value));
     }
 }
 
