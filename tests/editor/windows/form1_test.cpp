@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "app/process_names.h"
+#include "app/program_folder.h"
 #include "app/shared_state.h"
+#include "document/document_model.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
@@ -467,4 +469,26 @@ TEST_F(LoadedWindow, XmlTextWindowChoices)
     EXPECT_EQ(opened, (std::vector<XmlWindowOpen>{XmlWindowOpen::ChooseFile, XmlWindowOpen::Empty}));
     EXPECT_EQ(w().statusText(), Form1Texts::kXmlEditorOpened);
     EXPECT_EQ(w().найтиПодсказку("any"), QString());
+}
+
+TEST_F(LoadedWindow, VersionTemplatesShipWithTheProgram)
+{
+    QStringList opened;
+    window->services().openDocument = [&](const QString& path) {
+        opened << path;
+        const auto lines = ReadDocumentLines(path);
+        if (!lines)
+            return false;
+        def.SchemaVersionCode = short(SchemaVersionFromText(FindVersionValue(*lines).value_or(QString())));
+        return true;
+    };
+    for (int version : {2, 3, 5}) {
+        EXPECT_TRUE(w().OpenVersionTemplate(version)) << version;
+        EXPECT_EQ(def.SchemaVersionCode, version);
+    }
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("Реестр 1.grt")));
+    EXPECT_TRUE(opened[2].endsWith(QStringLiteral("Реестр 1_05.grt")));
+    // the register document of the documents folder is not a template
+    EXPECT_FALSE(opened[2].startsWith(ProgramFolder()));
 }
