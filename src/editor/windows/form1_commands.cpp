@@ -7,7 +7,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/files.h"
 #include "app/process_names.h"
+#include "app/twips.h"
 #include "app/program_folder.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/command_tables.h"
@@ -53,9 +55,11 @@ void Form1::runCommand(int c)
     case Command::OpenDocument: Call(s.openDocumentCommand); break;
     case Command::SaveDocument: Call(s.saveDocumentCommand); break;
     case Command::ShowVersionMenu: {
+        // Just below the toolbar, at the button's left edge.
         QToolButton* b = toolButton(QStringLiteral("keyChange"));
-        const QPoint at = b ? b->mapToGlobal(QPoint(0, b->height())) : mapToGlobal(QPoint(0, Toolbar1->height()));
-        Версия->popup(at);
+        const int left = b ? b->mapTo(this, QPoint(0, 0)).x() : 0;
+        const int top = Toolbar1->mapTo(this, QPoint(0, 0)).y() + Toolbar1->height() - TwipsToPixelsY(50, screen());
+        Версия->popup(mapToGlobal(QPoint(left, top)));
         break;
     }
     case Command::ExportXml:
@@ -85,7 +89,12 @@ void Form1::runCommand(int c)
     case Command::InsertSymbol: Call(s.insertSymbol); break;
     case Command::Settings: Call(s.openSettings); break;
     case Command::SupportLetter: Call(s.showSupportLetter); break;
-    case Command::UserManual: Call(s.openUserManual); break;
+    case Command::UserManual:
+        if (s.openUserManual)
+            s.openUserManual();
+        else
+            OpenUserManual(m_def.SchemaVersionCode);
+        break;
     case Command::Relayout: Form_Resize(); break;
     case Command::OpenXmlEditor: OpenXmlEditorWindow(); break;
     case Command::OpenSchema: Call(s.openSchema); break;

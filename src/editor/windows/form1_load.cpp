@@ -86,8 +86,6 @@ void Form1::Form_Load()
         QObject::connect(a, &QAction::triggered, this, [this, i] { Версия1_Click(i); });
         Версия1 << a;
     }
-    if (m_services.buildAddressTypeTables)
-        m_services.buildAddressTypeTables();
     LastDialogFolder = program;
     LoadRememberedFolders();
     DocumentModified = false;

@@ -31,7 +31,7 @@ struct Form1Services {
     // field and grid editing
     std::function<void(QWidget* control, int element)> controlCreated;  // connect the field events
     std::function<void()> calculate;                             // Form1.Расчет
-    std::function<void()> hideCellEditors;                       // Form1.УбратьКомбо
+    std::function<void()> hideCellEditors;                       // Form1.УбратьКомбо and HideBrowseButtons
     std::function<void()> copySelection;                         // Form1.CopySelectionToClipboard
     std::function<void(bool insert)> paste;                      // Form1.Вставить
     std::function<void()> insertRow;                             // Form1.ВставитьСтроку(False, none)
@@ -45,12 +45,11 @@ struct Form1Services {
     std::function<void()> openSettings;                          // Form1.Редактирование(False, True, False)
 
     // other windows and commands
-    std::function<void()> buildAddressTypeTables;                // BuildAddressTypeTables
     std::function<void()> fillCellStyleLists;                    // ICm1 markers, line styles, colours
     std::function<void()> printSection;                          // Form1.PrintCurrentSectionWord
     std::function<void()> showTips;                              // frmDoYouKnow, modal
     std::function<void()> showSupportLetter;                     // frmTPmail, modal
-    std::function<void()> openUserManual;
+    std::function<void()> openUserManual;                        // default: the manual of the version
     std::function<void()> exportXml;                             // keyV and "Выгрузить в XML..."
     std::function<void(int kind)> signFiles;
     std::function<void()> checkSignature;

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -256,42 +258,43 @@ TEST_F(LoadedWindow, DeletingByProgramNeverOffersToAdd)
 
 TEST_F(LoadedWindow, ClearingATabKeepsCheckBoxesAndSetsDatesToToday)
 {
+    // The tables have no date field: make the parcels' last text field one.
     const int s = section("Участки");
+    const int first = def.SectionFirstField[size_t(s)], end = def.SectionFirstField[size_t(s) + 1];
+    for (int r = end - 1; r >= first; --r)
+        if (def.Fields[size_t(r)].Kind == FieldKinds::kText) {
+            def.Fields[size_t(r)].Kind = FieldKinds::kDate;
+            break;
+        }
+    w().CreateBareDocument();
     QLineEdit* text = nullptr;
     QDateTimeEdit* date = nullptr;
     GridControl* grid = nullptr;
     QCheckBox* check = nullptr;
-    for (int r = def.SectionFirstField[size_t(s)]; r < def.SectionFirstField[size_t(s) + 1]; ++r) {
+    for (int r = first; r < end; ++r) {
         QWidget* c = w().Элемент(ElementNumber(1, r), 0).control;
         if (!text) text = qobject_cast<QLineEdit*>(c);
         if (!date) date = qobject_cast<QDateTimeEdit*>(c);
         if (!grid) grid = qobject_cast<GridControl*>(c);
         if (!check) check = qobject_cast<QCheckBox*>(c);
     }
-    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text && date && grid && check);
     text->setText(QStringLiteral("value"));
-    if (date)
-        date->setDate(QDate(2000, 1, 1));
-    if (grid) {
-        grid->setRows(6);
-        grid->setTextMatrix(3, 1, QStringLiteral("x"));
-    }
-    bool ticked = false;
-    if (check) {
-        check->setChecked(!check->isChecked());
-        ticked = check->isChecked();
-    }
+    date->setDate(QDate(2000, 1, 1));
+    const int columns = grid->cols();
+    grid->setRows(6);
+    grid->setTextMatrix(3, 1, QStringLiteral("x"));
+    check->setChecked(!check->isChecked());
+    const bool ticked = check->isChecked();
+
     w().очиститьВкладку(QStringLiteral("Участки"), 1);
     EXPECT_TRUE(text->text().isEmpty());
-    if (date)
-        EXPECT_EQ(date->date(), QDate::currentDate());
-    if (grid) {
-        EXPECT_EQ(grid->rows(), 2);
-        EXPECT_EQ(grid->textMatrix(1, 0), QStringLiteral("1"));
-        EXPECT_TRUE(HasNoData(*grid));
-    }
-    if (check)
-        EXPECT_EQ(check->isChecked(), ticked);
+    EXPECT_EQ(date->date(), QDate::currentDate());
+    EXPECT_EQ(grid->rows(), 2);
+    EXPECT_EQ(grid->cols(), columns);
+    EXPECT_EQ(grid->textMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(HasNoData(*grid));
+    EXPECT_EQ(check->isChecked(), ticked);
     w().ОчиститьТаблицу(text);  // not a grid: nothing happens
 }
 
@@ -491,4 +494,56 @@ TEST_F(LoadedWindow, VersionTemplatesShipWithTheProgram)
     EXPECT_TRUE(opened[2].endsWith(QStringLiteral("Реестр 1_05.grt")));
     // the register document of the documents folder is not a template
     EXPECT_FALSE(opened[2].startsWith(ProgramFolder()));
+}
+
+TEST(Form1Load, FoldersRecentFilesTipsAndTheRegisterDocument)
+{
+    SaveAppSetting("User", "LastFiles0", "/docs/a.grt");
+    SaveAppSetting("User", "LastFiles1", "/docs/b.grt");
+    SaveAppSetting("User", "LastFiles2", "/docs/c.grt");
+    SaveAppSetting("Settings", "ShowOnStart", "1");
+    QDir(ProgramFolder()).mkpath(QStringLiteral("Реестры"));
+    const QString registerPath = JoinPath(ProgramFolder(), QStringLiteral("Реестры/Реестр 1_05.GRT"));
+    QFile file(registerPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    DocumentDefinition def;
+    Form1Services services;
+    QStringList opened;
+    int tips = 0;
+    services.openDocument = [&](const QString& path) {
+        opened << path;
+        return true;
+    };
+    services.showTips = [&] { ++tips; };
+    Form1 w(def, services);
+    w.Form_Load();
+    for (const char* folder : {"Реестры", "Растры", "Документы ГРТ", "Импорт", "Экспорт", "Архив"})
+        EXPECT_TRUE(QFileInfo(JoinPath(ProgramFolder(), QString::fromUtf8(folder))).isDir()) << folder;
+    EXPECT_FALSE(QFileInfo(JoinPath(ProgramFolder(), QStringLiteral("Шаблоны ГРТ"))).exists());
+    const QList<QAction*> items = w.buttonMenu("Open")->actions();
+    ASSERT_EQ(items.size(), 18);
+    EXPECT_TRUE(items[14]->isSeparator());
+    EXPECT_EQ(items[15]->text(), QStringLiteral("/docs/a.grt"));
+    EXPECT_EQ(items[17]->text(), QStringLiteral("/docs/c.grt"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    w.Form_Activate();
+    EXPECT_EQ(opened, QStringList{registerPath});
+    EXPECT_EQ(tips, 1);
+    w.Form_Activate();  // later activations do nothing
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(tips, 1);
+
+    // a remembered document without folder and extension opens from the documents folder
+    w.Toolbar1_ButtonMenuClick("Open", 16, QString());
+    w.buttonMenu("Open")->actions()[16]->setText(QStringLiteral("Реестр 7"));
+    w.Toolbar1_ButtonMenuClick("Open", 17, QString());
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[1], QStringLiteral("/docs/a.grt"));
+    EXPECT_EQ(opened[2], JoinPath(ProgramFolder(), QStringLiteral("Реестры/Реестр 7.grt")));
+    // the fixed items and the separator are never opened as documents
+    w.Toolbar1_ButtonMenuClick("Open", 15, QString());
+    EXPECT_EQ(opened.size(), 3);
 }
