@@ -35,7 +35,12 @@ void ControlRegistry::removeCreated()
 {
     for (auto it = m_members.begin(); it != m_members.end();) {
         if (it.key().index != 0 || it.value().isNull()) {
-            delete it.value().data();
+            // A command run from a key or click of a field may remove that
+            // very field: it goes once the event is over.
+            if (QWidget* w = it.value().data()) {
+                w->hide();
+                w->deleteLater();
+            }
             it = m_members.erase(it);
         } else {
             ++it;

@@ -17,7 +17,9 @@ public:
     // Registers `control` (named and indexed here); replaces nothing: an
     // existing member is returned instead and `control` is left alone.
     QWidget* add(const QString& family, int set, int index, QWidget* control);
-    // Deletes every member with an index above 0 (index 0 of each set stays).
+    // Removes every member with an index above 0 (index 0 of each set stays);
+    // the widgets are hidden at once and deleted when control returns to the
+    // event loop.
     void removeCreated();
     // All live members, for tests and whole-window passes.
     QList<QWidget*> members(const QString& family) const;

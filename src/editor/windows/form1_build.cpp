@@ -338,7 +338,8 @@ void Form1::ResetSectionScreens()
         }
     for (auto it = m_columnCombos.begin(); it != m_columnCombos.end();) {
         if (it.key() != 0) {
-            delete it.value().data();
+            if (it.value())
+                it.value()->deleteLater();
             it = m_columnCombos.erase(it);
         } else {
             if (it.value()) {
