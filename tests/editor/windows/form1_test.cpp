@@ -547,3 +547,36 @@ TEST(Form1Load, FoldersRecentFilesTipsAndTheRegisterDocument)
     w.Toolbar1_ButtonMenuClick("Open", 15, QString());
     EXPECT_EQ(opened.size(), 3);
 }
+
+TEST_F(LoadedWindow, InstancesOfAnOptionalSectionComeAndGo)
+{
+    def.SchemaVersionCode = 2;
+    w().ИзменитьВерсиюXML();
+    w().CreateBareDocument();
+    const int s = section("Физлицо");
+    ScriptedAsker asker;
+    selectTabOf(QStringLiteral("Физлицо"));
+    w().ДобавитьРаздел(QString(), false);  // re-uses instance 1
+    EXPECT_EQ(SectionInstances.count(s), 1);
+    w().ДобавитьРаздел(QString(), false);  // a new instance 2
+    EXPECT_EQ(SectionInstances.count(s), 2);
+    EXPECT_TRUE(TabTexts(w().TS1).contains(QStringLiteral("Физлицо (2)")));
+    asker.push(Msg::Yes);
+    w().DeleteSectionInstance(QString());  // instance 2 goes, its tab too
+    EXPECT_FALSE(SectionInstances.added(s, 2));
+    EXPECT_EQ(TabTexts(w().TS1).count(QStringLiteral("Физлицо")), 1);
+    asker.push(Msg::Yes);
+    w().DeleteSectionInstance(QString());  // the only instance: the tab stays, not added
+    EXPECT_FALSE(SectionInstances.added(s, 1));
+    EXPECT_EQ(TabTexts(w().TS1).count(QStringLiteral("Физлицо")), 1);
+    EXPECT_EQ(w().statusText(), Form1Texts::kDeletedStatus);
+    w().ДобавитьРаздел(QString(), false);  // brings back the tab's instance
+    EXPECT_TRUE(SectionInstances.added(s, 1));
+    EXPECT_EQ(SectionInstances.count(s), 2);
+    // deleting an instance that is not added is refused
+    asker.texts.clear();
+    selectTabOf(QStringLiteral("Юрлицо"));
+    w().DeleteSectionInstance(QString());
+    EXPECT_EQ(asker.texts, QStringList{Form1Texts::kOnlyAdd});
+    EXPECT_EQ(w().statusText(), Form1Texts::kNotDeletedStatus);
+}
