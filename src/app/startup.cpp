@@ -13,6 +13,7 @@
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/main_window_services.h"
+#include "platform/fso.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
     void showSplash() override
     {
         frmSplash splash;
-        splash.exec();
+        splash.showModal();
     }
 
     void registerFileType() override { RegisterDocumentFileType(); }
@@ -78,7 +79,7 @@ bool ExitAfterShowRequested()
 
 bool CreateFileSystemObject()
 {
-    // The file-system layer is created on first use; nothing to prepare yet.
+    TheFso();
     return true;
 }
 
