@@ -15,6 +15,11 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Rows as high as a text line, so that a grid of n lines shows about n rows.
+    const int rowHeight = std::max(fontMetrics().height() + 4, TwipsToPixelsY(255, screen()));
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    horizontalHeader()->setMinimumHeight(rowHeight);
     RenumberRows(*this);
 }
 
