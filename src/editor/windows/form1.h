@@ -152,6 +152,10 @@ private:
     void placeFrameFile(double helpFactor, double extra);
     QWidget* createControl(const QString& family, int element);
     void setUpElement(int element, int row, int& tabOrder);
+public:
+    // The field controls in tab order (for the focus movement between fields).
+    QList<QWidget*> tabOrder() const;
+private:
     void appendGridColumns(bool newestOnly, int section, double gridWidth);
     void rebuildTabs();
     std::vector<int> shownInstances(int section) const;
@@ -181,6 +185,8 @@ private:
     bool m_activatedOnce = false;
     bool m_unloading = false;
     QHash<int, QPointer<QComboBox>> m_columnCombos;
+    // The field controls in their tab order.
+    QList<QPointer<QWidget>> m_tabOrder;
     // Hints by key; nothing fills it.
     QList<QPair<QString, QString>> m_hintTable;
     int m_scrollPositions[301][21] = {};

@@ -92,9 +92,13 @@ void Form1::setUpElement(int e, int r, int& tabOrder)
     const bool highlight = ColumnNumber(fld(r).Highlight) == 1;
     const QString maxLength = fld(r).MaxLength;
     const QString inputFamily = ElementFamilyForKind(kind, fld(r).Lines);
+    // Giving a control tab position T moves it there; the controls after it
+    // move one place on, as the positions of the original's controls did.
     auto tab = [&](QWidget* w) {
-        if (w)
-            w->setProperty("tabPosition", tabOrder++);
+        if (!w)
+            return;
+        m_tabOrder.removeAll(w);
+        m_tabOrder.insert(std::min<qsizetype>(tabOrder++, m_tabOrder.size()), w);
     };
     auto button = [&](const QString& caption) {
         auto* b = qobject_cast<QPushButton*>(createControl(Family::Cmd, e));
@@ -315,6 +319,9 @@ void Form1::BuildSectionControls(bool newestOnly, int section)
         }
     }
     appendGridColumns(newestOnly, section, G);
+    m_tabOrder.removeAll(nullptr);
+    for (qsizetype k = 1; k < m_tabOrder.size(); ++k)
+        QWidget::setTabOrder(m_tabOrder[k - 1], m_tabOrder[k]);
     rebuildTabs();
     if (m_services.loadFieldLists)
         m_services.loadFieldLists(newestOnly, section);
@@ -377,3 +384,12 @@ void Form1::hideCellEditors()
 }
 
 QComboBox* Form1::CmT(int columnRow) const { return m_columnCombos.value(columnRow).data(); }
+
+QList<QWidget*> Form1::tabOrder() const
+{
+    QList<QWidget*> out;
+    for (const auto& w : m_tabOrder)
+        if (w)
+            out << w.data();
+    return out;
+}

@@ -580,3 +580,17 @@ TEST_F(LoadedWindow, InstancesOfAnOptionalSectionComeAndGo)
     EXPECT_EQ(asker.texts, QStringList{Form1Texts::kOnlyAdd});
     EXPECT_EQ(w().statusText(), Form1Texts::kNotDeletedStatus);
 }
+
+TEST_F(LoadedWindow, TabPositionsFollowTheBuildOrder)
+{
+    const QList<QWidget*> initial = w().tabOrder();
+    ASSERT_FALSE(initial.isEmpty());
+    EXPECT_EQ(ElementInstance(w().ЭлементНомер(initial.first())), 1);
+    // a new instance's controls take the first positions, the others move on
+    ScriptedAsker asker;
+    selectTabOf(QStringLiteral("Участки"));
+    w().ДобавитьРаздел(QString(), false);
+    const QList<QWidget*> after = w().tabOrder();
+    EXPECT_EQ(ElementInstance(w().ЭлементНомер(after.first())), 2);
+    EXPECT_EQ(after.last(), initial.last());
+}
