@@ -332,6 +332,7 @@ void Form1::BuildSectionControls(bool newestOnly, int section)
 void Form1::ResetSectionScreens()
 {
     m_controls.removeCreated();
+    m_tabOrder.clear();
     for (const QString& family : {Family::Text, Family::TextM, Family::Label, Family::LabelH, Family::FG, Family::Line,
                                   Family::Cm, Family::DT, Family::Ch, Family::Cmd})
         for (QWidget* w : m_controls.members(family)) {
