@@ -290,12 +290,12 @@ void frmClsf::done(int result)
     QDialog::done(result);
 }
 
-void ShowClassifierSearch(QComboBox* combo, const QString& caption, const QString& dictionaryId,
+bool ShowClassifierSearch(QComboBox* combo, const QString& caption, const QString& dictionaryId,
                           const QString& codePrefix, const std::vector<DictionaryEntry>& rows,
                           const QString& textBefore)
 {
     if (dictionaryId.isEmpty())
-        return;
+        return false;
     DialogAccepted = false;
     DialogText = dictionaryId;
     ClsfCodePrefix = codePrefix;
@@ -307,15 +307,17 @@ void ShowClassifierSearch(QComboBox* combo, const QString& caption, const QStrin
     }
     ClsfSourceForm = nullptr;
     if (!combo)
-        return;
+        return false;
     if (!DialogAccepted) {
         combo->setEditText(textBefore);
-        return;
+        return false;
     }
     QStringList items;
     for (int k = 0; k < combo->count(); ++k)
         items << combo->itemText(k);
     const int picked = ClassifierPickIndex(items, DialogText, dictionaryId);
-    if (picked >= 0)
-        combo->setCurrentIndex(picked);
+    if (picked < 0)
+        return false;
+    combo->setCurrentIndex(picked);
+    return true;
 }

@@ -77,6 +77,8 @@ class QComboBox;
 // selected (the last equal one; none equal leaves the combo as it is).
 // Cancelled: the combo gets `textBefore` back, the text it showed before the
 // user picked "Найти...", so that a cancelled search loses no value.
-void ShowClassifierSearch(QComboBox* combo, const QString& caption, const QString& dictionaryId,
+// Returns true when it selected an item: the caller treats that as the
+// user's pick of it.
+bool ShowClassifierSearch(QComboBox* combo, const QString& caption, const QString& dictionaryId,
                           const QString& codePrefix, const std::vector<DictionaryEntry>& rows,
                           const QString& textBefore);

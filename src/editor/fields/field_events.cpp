@@ -18,6 +18,10 @@ namespace {
 constexpr const char* kIndexProperty = "controlIndex";
 // The selected item a combo box had when its edit text last changed.
 constexpr const char* kLastIndexProperty = "fieldLastIndex";
+// A combo box's edit text as last seen, and the text it had before the
+// selected item last replaced it.
+constexpr const char* kShownTextProperty = "fieldShownText";
+constexpr const char* kTextBeforePickProperty = "fieldTextBeforePick";
 // The text a multi-line box had at its last change.
 constexpr const char* kLastTextProperty = "fieldLastText";
 
@@ -50,6 +54,11 @@ int FieldControlElement(const QObject* control)
     bool ok = false;
     const int index = v.toInt(&ok);
     return ElementNumberFromControl(control->objectName(), v.isValid() && ok ? index : -1);
+}
+
+QString ComboTextBeforePick(const QComboBox* combo)
+{
+    return combo ? combo->property(kTextBeforePickProperty).toString() : QString();
 }
 
 int VbKeyCode(int qtKey)
@@ -126,13 +135,17 @@ void FieldEventRouter::connectControl(QWidget* control)
         connect(combo, &QComboBox::activated, this, [this, element] { m_workers.HandleComboClick(element()); });
         // The selected item is already the new one when the edit text follows
         // it, so a changed index tells a pick from typing.
-        connect(combo, &QComboBox::editTextChanged, this, [this, element, c] {
+        combo->setProperty(kShownTextProperty, combo->currentText());
+        connect(combo, &QComboBox::editTextChanged, this, [this, element, c](const QString& text) {
             auto* box = static_cast<QComboBox*>(c.data());
             if (!box)
                 return;
             const int index = box->currentIndex();
             const bool fromSelection = box->property(kLastIndexProperty).toInt() != index;
             box->setProperty(kLastIndexProperty, index);
+            if (fromSelection)
+                box->setProperty(kTextBeforePickProperty, box->property(kShownTextProperty));
+            box->setProperty(kShownTextProperty, text);
             if (!fromSelection)
                 m_workers.HandleComboChange(element());
         });

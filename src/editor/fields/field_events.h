@@ -1,8 +1,8 @@
 #pragma once
 #include <QObject>
 
+class QComboBox;
 class QWidget;
-class QKeyEvent;
 
 // The workers of a window's field controls, one per control family and
 // event, each given the field's element number (Form1 and the settings
@@ -67,3 +67,7 @@ int VbShiftState(Qt::KeyboardModifiers modifiers);
 // The element number a field control carries (its name ends in the set
 // number, its index is a property); -1 for any other object.
 int FieldControlElement(const QObject* control);
+
+// The text a connected combo box showed before its selected item last
+// replaced it (what was there before the user picked "Найти...").
+QString ComboTextBeforePick(const QComboBox* combo);
