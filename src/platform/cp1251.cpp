@@ -40,6 +40,21 @@ unsigned char CharToByte(char16_t c)
 
 }  // namespace
 
+char16_t Windows1251Char(unsigned char byte)
+{
+    return ByteToChar(byte);
+}
+
+int Windows1251Byte(char32_t c)
+{
+    if (c == 0)
+        return 0;
+    if (c > 0xFFFF)
+        return -1;
+    const unsigned char b = CharToByte(char16_t(c));
+    return b != 0 ? b : -1;
+}
+
 QString FromWindows1251(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -16,3 +16,8 @@ QString FromWindows1251(QByteArrayView bytes);
 // Text to bytes. A character the page lacks becomes "?" (a surrogate pair
 // becomes one "?").
 QByteArray ToWindows1251(QStringView text);
+
+// One byte to its character, and one character (a code point) to its byte:
+// -1 when the page has none. For code that converts as it goes.
+char16_t Windows1251Char(unsigned char byte);
+int Windows1251Byte(char32_t c);
