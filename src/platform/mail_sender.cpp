@@ -86,11 +86,12 @@ MailError ErrorOfCurl(CURLcode code)
     case CURLE_UNSUPPORTED_PROTOCOL:
         return MailError::ConnectFailed;
     case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+        return MailError::LoginRefused;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_REMOTE_ACCESS_DENIED:
-    case CURLE_AUTH_ERROR:
         return MailError::Refused;
     default:
         return MailError::Other;

@@ -33,7 +33,8 @@ enum class MailError {
     None,             // the server accepted the letter
     NotConfigured,    // host, user name or password is empty: nothing was sent
     ConnectFailed,    // the server could not be reached or no secure connection made
-    Refused,          // the server refused the login, the sender, the recipient or the letter
+    LoginRefused,     // the server refused the user name or the password
+    Refused,          // the server refused the sender, the recipient or the letter
     AttachmentUnreadable,  // an attachment could not be read: nothing was sent
     Other,
 };
