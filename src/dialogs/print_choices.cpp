@@ -72,7 +72,7 @@ void PrintSections(const DocumentContent& doc, const SectionList& list, PrintHos
     host.setStatusText(PrintText::Filling);
     for (const auto& [section, instance] : InstancesToPrint(doc, list))
         host.printInstance(section, instance);
-    host.setStatusText(DialogText::Ready);
+    host.setStatusText(AuxText::Ready);
 }
 
 void PrintCurrentSection(DocumentContent& doc, const SectionList& list, const QString& tabTag,

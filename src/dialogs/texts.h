@@ -3,9 +3,9 @@
 
 // Texts of the auxiliary windows, exactly as the program shows them.
 
-namespace DialogText {
+namespace AuxText {
 inline const QString Ready = QStringLiteral("Готово.");
-}  // namespace DialogText
+}  // namespace AuxText
 
 // The text and XML viewer.
 namespace ViewerText {

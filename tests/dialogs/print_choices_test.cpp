@@ -89,7 +89,7 @@ TEST(PrintChoices, FullPrintAsksFirstAndPrintsMarkedInstancesInOrder)
     PrintSections(doc, list, host, false);
     EXPECT_EQ(host.chooserCalls, 1);
     EXPECT_EQ(host.printed, (QList<std::pair<int, int>>{{0, 1}, {2, 2}}));
-    EXPECT_EQ(host.statuses, (QStringList{PrintText::Filling, DialogText::Ready}));
+    EXPECT_EQ(host.statuses, (QStringList{PrintText::Filling, AuxText::Ready}));
 
     RecordingHost refused;
     refused.accept = false;
