@@ -70,14 +70,16 @@ xml::Node ImportElements::element(qint64 index, bool* isOffspring) const
 {
     const qint64 p = qint64(main.size());
     if (isOffspring)
-        *isOffspring = index >= p;
+        *isOffspring = false;
     if (index < 0)
         return {};
     if (index < p)
         return main[size_t(index)];
-    if (index - p < qint64(offspring.size()))
-        return offspring[size_t(index - p)];
-    return {};
+    if (index - p >= qint64(offspring.size()))
+        return {};
+    if (isOffspring)
+        *isOffspring = true;
+    return offspring[size_t(index - p)];
 }
 
 ImportElements CollectImportElements(const xml::Document& document, bool landRecords)

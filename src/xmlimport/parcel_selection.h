@@ -30,7 +30,7 @@ struct ImportElements {
     xml::NodeList main;
     xml::NodeList offspring;
     // The element of an entry index and whether it is an offspring one; a
-    // null node for an index out of range.
+    // null node (and no offspring) for an index out of range.
     xml::Node element(qint64 index, bool* isOffspring) const;
 };
 ImportElements CollectImportElements(const xml::Document& document, bool landRecords);
