@@ -78,6 +78,7 @@ void Form1::buildWindow()
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->setObjectName(QStringLiteral("SB1"));
     buildToolbar();
+    createScreen();
 
     QObject::connect(TS1, &QTabBar::currentChanged, this, [this](int) {
         if (!m_loadFinished && !TS1->property("loading").toBool())

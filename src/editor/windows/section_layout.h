@@ -79,6 +79,9 @@ struct RowPlacement {
 };
 
 struct PlaceInput {
+    // The settings and sub-record dialog's rules of enabled and locked states
+    // (and its kind Выбор) in place of the main window's.
+    bool dialogRules = false;
     std::vector<LayoutRow> rows;        // rows of the processed section, in table order
     std::vector<double> rowHeights;     // their band heights (same size)
     int firstRow = 0;                   // field row of rows[0]
