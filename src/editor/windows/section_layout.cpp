@@ -7,14 +7,50 @@
 
 using namespace Layout;
 
-WindowFrames ComputeWindowFrames(double innerWidth, double innerHeight, double gridScrollHeight)
+namespace {
+// Tab strip, field frame and scroll bars below a top offset; the tab strip
+// and the frame give up tabsLess and frameLess more of their heights.
+WindowFrames Frames(double innerWidth, double innerHeight, double top, double tabsLess, double frameLess,
+                    double gridScrollHeight)
 {
     WindowFrames f;
-    f.tabs = {kMargin, kMargin + 420, innerWidth - 2 * kMargin, innerHeight - (2 * kMargin + 400 + 345)};
-    f.frame = {2 * kMargin, kMargin + 800, innerWidth - (2 * kMargin + 575), *f.tabs.height - (kMargin + 375)};
+    f.tabs = {kMargin, top + 420, innerWidth - 2 * kMargin, innerHeight - 2 * top - 400 - 345 - tabsLess};
+    f.frame = {2 * kMargin, top + 800, innerWidth - (2 * kMargin + 575), *f.tabs.height - top - 375 - frameLess};
     const double frameRight = f.frame.left + *f.frame.width;
     f.scroll = {frameRight + 60, f.frame.top + 80, kScrollBarWidth, *f.frame.height - 80 - gridScrollHeight};
     f.gridScroll = {f.scroll.left, f.scroll.top + *f.scroll.height, kScrollBarWidth, std::nullopt};
+    return f;
+}
+}  // namespace
+
+WindowFrames ComputeWindowFrames(double innerWidth, double innerHeight, double gridScrollHeight)
+{
+    return Frames(innerWidth, innerHeight, kMargin, 0, 0, gridScrollHeight);
+}
+
+DialogFrames ComputeDialogFrames(const DialogFrameInput& in)
+{
+    const double top = in.settingsMode ? -300 : 100;
+    DialogFrames f;
+    if (in.panelOn) {
+        static_cast<WindowFrames&>(f) = Frames(in.innerWidth, in.innerHeight, top, in.panelHeight, 0,
+                                               in.gridScrollHeight);
+        f.panel = TwipRect{f.tabs.left, f.tabs.top + *f.tabs.height + 80, *f.tabs.width, std::nullopt};
+        f.panelText = TwipRect{f.panel->left + 50, 0, *f.tabs.width - 250, std::nullopt};
+    } else {
+        const double tabsLess = in.settingsMode ? 500 : 0;
+        const double frameLess = in.settingsMode ? 400 : 0;
+        static_cast<WindowFrames&>(f) = Frames(in.innerWidth, in.innerHeight, top, tabsLess, frameLess,
+                                               in.gridScrollHeight);
+    }
+    if (in.settingsMode) {
+        const double buttonsTop = f.tabs.top + *f.tabs.height + 150;
+        const double helpLeft = f.tabs.left + *f.tabs.width - in.buttonWidth;
+        const double cancelLeft = helpLeft - in.buttonWidth - 150;
+        f.help = TwipRect{helpLeft, buttonsTop, std::nullopt, std::nullopt};
+        f.cancel = TwipRect{cancelLeft, buttonsTop, std::nullopt, std::nullopt};
+        f.ok = TwipRect{cancelLeft - in.buttonWidth - 150, buttonsTop, std::nullopt, std::nullopt};
+    }
     return f;
 }
 
