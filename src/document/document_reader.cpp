@@ -20,6 +20,7 @@
 #include "document/text_file.h"
 #include "document/texts.h"
 #include "editor/commands/column_widths.h"
+#include "editor/fields/main_field_workers.h"
 #include "editor/grids/grid.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
@@ -67,12 +68,8 @@ QTime ParseTime(const QString& text)
 // A control's value in the form the document file keeps.
 std::optional<QString> ControlValue(const QWidget* w, ValueForm form)
 {
-    if (const auto* line = qobject_cast<const QLineEdit*>(w))
-        return line->text();
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
-        return memo->toPlainText();
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText();
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w))
+        return FieldControlText(w);
     if (const auto* check = qobject_cast<const QCheckBox*>(w))
         return check->isChecked() ? DocTexts::kTicked : DocTexts::kUnticked;
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(w))
