@@ -562,11 +562,27 @@ void Form1DocumentWindow::documentSaved()
 
 void SetDocumentFileChooser(DocumentFileChooser chooser) { FileChooser() = std::move(chooser); }
 
+namespace {
+QHash<const Form1*, DocumentSession*>& Sessions()
+{
+    static QHash<const Form1*, DocumentSession*> sessions;
+    return sessions;
+}
+}  // namespace
+
+void ПоследнийФайл(Form1& window)
+{
+    if (DocumentSession* session = Sessions().value(&window))
+        session->ПоследнийФайл();
+}
+
 void InstallDocumentServices(Form1& form)
 {
     auto* window = new Form1DocumentWindow(form);
     auto* session = new DocumentSession(*window);
-    QObject::connect(&form, &QObject::destroyed, [window, session] {
+    Sessions().insert(&form, session);
+    QObject::connect(&form, &QObject::destroyed, [&form, window, session] {
+        Sessions().remove(&form);
         delete session;
         delete window;
     });
