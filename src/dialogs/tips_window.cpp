@@ -15,6 +15,7 @@
 
 #include "app/process_names.h"
 #include "app/twips.h"
+#include "dialogs/dialog_geometry.h"
 #include "dialogs/texts.h"
 #include "platform/process.h"
 
@@ -22,10 +23,6 @@ namespace {
 
 const QColor kLinkColour(0, 0, 255);
 
-void Place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(TwipsRect(left, top, width, height));
-}
 
 bool IsLinkFormat(const QTextCharFormat& format)
 {
@@ -66,37 +63,37 @@ frmDoYouKnow::frmDoYouKnow(QWidget* parent, QList<TipRecord> tips, const std::fu
     picture1->setAutoFillBackground(true);
     picture1->setBackgroundRole(QPalette::Base);
     picture1->setFrameShape(QFrame::StyledPanel);
-    Place(picture1, 120, 120, 6975, 3615);
+    PlaceInTwips(picture1, 120, 120, 6975, 3615);
     auto* picture2 = new QLabel(picture1);
     picture2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(TwipsToPixelsX(375)));
-    Place(picture2, 120, 100, 375, 375);
+    PlaceInTwips(picture2, 120, 100, 375, 375);
     Label1 = new QLabel(TipsText::Heading, picture1);
     QFont heading = Label1->font();
     heading.setPointSize(12);
     heading.setBold(true);
     Label1->setFont(heading);
-    Place(Label1, 600, 180, 5535, 480);
+    PlaceInTwips(Label1, 600, 180, 5535, 480);
     auto* line1 = new QFrame(picture1);
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Sunken);
-    Place(line1, 0, 610, 6975, 30);
+    PlaceInTwips(line1, 0, 610, 6975, 30);
     txt = new QTextEdit(picture1);
     txt->setReadOnly(true);
     txt->setFrameShape(QFrame::NoFrame);
-    Place(txt, 120, 720, 6675, 2775);
+    PlaceInTwips(txt, 120, 720, 6675, 2775);
     txt->viewport()->installEventFilter(this);
 
     chkShowOnStart = new QCheckBox(TipsText::DontShow, this);
-    Place(chkShowOnStart, 120, 3810, 2535, 375);
+    PlaceInTwips(chkShowOnStart, 120, 3810, 2535, 375);
     btnPrevious = new QPushButton(TipsText::Previous, this);
     btnPrevious->setAutoDefault(false);
-    Place(btnPrevious, 3030, 3810, 1280, 375);
+    PlaceInTwips(btnPrevious, 3030, 3810, 1280, 375);
     btnNext = new QPushButton(TipsText::Next, this);
     btnNext->setDefault(true);
-    Place(btnNext, 4410, 3810, 1280, 375);
+    PlaceInTwips(btnNext, 4410, 3810, 1280, 375);
     btnClose = new QPushButton(TipsText::Close, this);
     btnClose->setAutoDefault(false);
-    Place(btnClose, 5800, 3810, 1280, 375);
+    PlaceInTwips(btnClose, 5800, 3810, 1280, 375);
     setFixedSize(TwipsToPixelsX(7215), TwipsToPixelsY(4305));
 
     connect(btnPrevious, &QPushButton::clicked, this, [this] { StepTip(false); });
