@@ -26,6 +26,7 @@
 #include "dialogs/text_viewer.h"
 #include "dialogs/texts.h"
 #include "platform/cp1251.h"
+#include "platform/fso.h"
 
 namespace {
 
@@ -420,4 +421,14 @@ frmEditor* ShowTextEditor(const QString& text, const QString& folder, const QStr
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;
+}
+
+bool ShowProtocolIfNotEmpty(const QString& folder, const QString& fileName)
+{
+    const std::unique_ptr<TextStream> stream = TheFso().OpenTextFile(JoinPath(folder, fileName));
+    const QString text = stream ? stream->ReadAll() : QString();
+    if (text.isEmpty())
+        return false;
+    ShowTextEditor(text, folder, fileName, true, false, 1, false);
+    return true;
 }

@@ -92,3 +92,8 @@ private:
 // (nullptr after a modal showing).
 frmEditor* ShowTextEditor(const QString& text, const QString& folder, const QString& fileName, bool logFlag,
                           bool utf8Flag, int showMode, bool actFlag);
+
+// The settings and sub-record dialog's error protocol: reads the protocol
+// file (Windows-1251) from the folder and, when it holds any text, shows it
+// modally as a plain text. Returns whether it was shown.
+bool ShowProtocolIfNotEmpty(const QString& folder, const QString& fileName);

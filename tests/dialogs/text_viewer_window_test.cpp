@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "dialogs/text_viewer_window.h"
 #include "dialogs/texts.h"
@@ -186,4 +187,33 @@ TEST(TextViewerWindow, UnsavedTextIsOfferedForSavingBeforeADocumentCommand)
     EXPECT_FALSE(saved);
     EXPECT_EQ(w.SB1->currentMessage(), ViewerText::SaveFailed);
     EXPECT_TRUE(w.windowTitle().endsWith(QLatin1Char('*')));
+}
+
+TEST(TextViewerWindow, ProtocolIsShownModallyOnlyWhenItHasText)
+{
+    QTemporaryDir tmp;
+    const QString name = QStringLiteral("Протокол ошибок.txt");
+    EXPECT_FALSE(ShowProtocolIfNotEmpty(tmp.path(), name));
+    QFile f(tmp.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_FALSE(ShowProtocolIfNotEmpty(tmp.path(), name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ToWindows1251(QStringLiteral("1. Ошибка: поле не заполнено\r\n")));
+    f.close();
+    QString shownTitle;
+    QString shownText;
+    bool xmlButtons = true;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<frmEditor*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        shownTitle = w->windowTitle();
+        shownText = w->Text1->toPlainText();
+        xmlButtons = w->buttons[QStringLiteral("Macro")]->isVisible();
+        w->close();
+    });
+    EXPECT_TRUE(ShowProtocolIfNotEmpty(tmp.path(), name));
+    EXPECT_EQ(shownTitle, tmp.filePath(name));
+    EXPECT_EQ(shownText, QStringLiteral("1. Ошибка: поле не заполнено\n"));
+    EXPECT_FALSE(xmlButtons);
 }
