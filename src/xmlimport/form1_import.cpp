@@ -100,10 +100,11 @@ void Form1ImportTarget::setValue(int element, const QString& text)
     else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
         e->setPlainText(text);
     else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        // A list without free text takes only one of its items.
         if (c->isEditable())
             c->setEditText(text);
-        else
-            c->setCurrentIndex(c->findText(text));
+        else if (const int i = c->findText(text); i >= 0)
+            c->setCurrentIndex(i);
     } else if (auto* d = qobject_cast<QDateTimeEdit*>(control)) {
         const QDate date = QDate::fromString(text, kDateFormat);
         if (date.isValid())

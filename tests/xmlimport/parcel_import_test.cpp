@@ -1,5 +1,8 @@
 #include "xmlimport/parcel_import.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "app/shared_state.h"
@@ -294,5 +297,44 @@ TEST(ImportXmlFile, RegistryFilesIntoTheProgramsTables)
         EXPECT_TRUE(t.valueOf(QStringLiteral("ЗУАдресНовое")).contains(QStringLiteral("Новочебоксарск г")));
         EXPECT_TRUE(t.valueOf(QStringLiteral("ЗУАдресНовоеXML")).contains(QStringLiteral("Новочебоксарск")));
         EXPECT_FALSE(t.valueOf(QStringLiteral("ЗУВидИспользования")).isEmpty());
+    }
+}
+
+TEST(ImportXmlFile, PassportsIntoTheProgramsRealtySection)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kp.xml"));
+    const auto write = [&](const char* text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write(R"(<?xml version="1.0" encoding="utf-8"?>
+<KP_OKS Version="01"><Realty><Building><Name>Жилой дом</Name>
+<Register><Number_Register><CadastralNumber>77:01:0001:12</CadastralNumber></Number_Register></Register>
+<Location><Region>77</Region><Street Name="Тверская" Type="ул"/></Location>
+<Assignation_Code>204002000000</Assignation_Code></Building></Realty></KP_OKS>)");
+    {
+        ScriptedAsker asker;
+        RealTarget t(2);
+        t.openTab(QStringLiteral("Недвижимость"));
+        ASSERT_TRUE(ImportXmlFile(t, path));
+        EXPECT_TRUE(asker.texts.isEmpty()) << asker.texts.join(u'|').toStdString();
+        EXPECT_EQ(t.valueOf(QStringLiteral("НКадНомер")), QStringLiteral("77:01:0001:12"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("ННаименование")), QStringLiteral("Жилой дом"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НВидОбъекта")), QStringLiteral("Здание"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НВидНазначения")), QStringLiteral("Жилое"));
+        EXPECT_TRUE(t.valueOf(QStringLiteral("НАдресСтарое")).endsWith(QStringLiteral(",Тверская ул")));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НАдресНовоеXML")).count(u'\''), 15);
+    }
+    // The newer passport: the number from the object's attribute.
+    write(R"(<KP_OKS Version="02"><Realty><Flat CadastralNumber="77:01:0001:12:5"/></Realty></KP_OKS>)");
+    {
+        ScriptedAsker asker;
+        RealTarget t(2);
+        t.openTab(QStringLiteral("Недвижимость"));
+        ASSERT_TRUE(ImportXmlFile(t, path));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НКадНомер")), QStringLiteral("77:01:0001:12:5"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НВидОбъекта")), QStringLiteral("Помещение"));
     }
 }
