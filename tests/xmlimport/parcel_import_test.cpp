@@ -242,6 +242,32 @@ TEST(ImportParcelsCurrentFormat, AlternativesAndOffspring)
     EXPECT_EQ(t.finished, 1);
 }
 
+TEST(ImportParcelsCurrentFormat, DeeplyNestedFileDoesNotExhaustTheStack)
+{
+    ScriptedAsker asker;
+    FakeTarget t;
+    t.def.SchemaVersionCode = 5;
+    t.addSectionDefinition(kParcels, QStringLiteral("Объекты"), true,
+                           {{QStringLiteral("ЗУНомер"), QStringLiteral("Комбо"), 5, QStringLiteral("@CadastralNumber")},
+                            {QStringLiteral("ЗУТекст"), QStringLiteral("Текст"), 5, QStringLiteral("a")}});
+    t.openTab(kParcels);
+    t.onSelection = Choose(QStringLiteral("/*/0"));
+    const int depth = 100000;
+    QString text = QStringLiteral("<KPZU><Parcel p:CadastralNumber='1:1' xmlns:p='urn:p'>");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<a>");
+    text += u'x';
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</a>");
+    text += QStringLiteral("</Parcel></KPZU>");
+    xml::Document doc;
+    if (!doc.loadXml(text))
+        GTEST_SKIP() << "the XML layer refuses the depth";
+    ImportParcelsCurrentFormat(t, doc);
+    EXPECT_EQ(t.valueOf(QStringLiteral("ЗУНомер")), QStringLiteral("1:1"));
+    EXPECT_EQ(t.valueOf(QStringLiteral("ЗУТекст")), QStringLiteral("x"));
+}
+
 TEST(ImportLandRecords, ChosenRecordsAnnouncedWithoutQuestionOrFilling)
 {
     ScriptedAsker asker;
