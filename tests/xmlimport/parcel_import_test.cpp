@@ -214,19 +214,29 @@ TEST(ImportParcels, FilledInstanceQuestionAndCancelledSelection)
     }
 }
 
+namespace {
+
+// A version-05 parcel section with the number's column-18 row and more rows.
+struct CurrentTarget : FakeTarget {
+    explicit CurrentTarget(std::vector<FieldSpec> fields)
+    {
+        def.SchemaVersionCode = 5;
+        fields.insert(fields.begin(),
+                      {QStringLiteral("ЗУНомер"), QStringLiteral("Комбо"), 5, QStringLiteral("@CadastralNumber")});
+        addSectionDefinition(kParcels, QStringLiteral("Объекты"), true, fields);
+        openTab(kParcels);
+    }
+};
+
+}  // namespace
+
 TEST(ImportParcelsCurrentFormat, AlternativesAndOffspring)
 {
     ScriptedAsker asker;
-    FakeTarget t;
-    t.def.SchemaVersionCode = 5;
-    t.addSectionDefinition(kParcels, QStringLiteral("Объекты"), true,
-                           {{QStringLiteral("ЗУНомер"), QStringLiteral("Комбо"), 5, QStringLiteral("@CadastralNumber")},
-                            {QStringLiteral("ЗУВидИспользования"), QStringLiteral("Комбо"), 5,
-                             QStringLiteral("Utilization")},
-                            {QStringLiteral("ЗУКод"), QStringLiteral("Текст"), 5, QStringLiteral("A/@X,B/@Y")}});
+    CurrentTarget t({{QStringLiteral("ЗУВидИспользования"), QStringLiteral("Комбо"), 5, QStringLiteral("Utilization")},
+                     {QStringLiteral("ЗУКод"), QStringLiteral("Текст"), 5, QStringLiteral("A/@X,B/@Y")}});
     t.addDictionaryRow(QStringLiteral("dUtilizations"), QStringLiteral("141001000000"),
                        QStringLiteral("Для сельскохозяйственного производства"));
-    t.openTab(kParcels);
     t.onSelection = Choose(QStringLiteral("/*/0/*/1"));
     ImportParcelsCurrentFormat(
         t, Parse(QStringLiteral("<KPZU><Parcels><Parcel CadastralNumber='1:1'><Utilization Utilization='141001000000'/>"
@@ -245,12 +255,7 @@ TEST(ImportParcelsCurrentFormat, AlternativesAndOffspring)
 TEST(ImportParcelsCurrentFormat, DeeplyNestedFileDoesNotExhaustTheStack)
 {
     ScriptedAsker asker;
-    FakeTarget t;
-    t.def.SchemaVersionCode = 5;
-    t.addSectionDefinition(kParcels, QStringLiteral("Объекты"), true,
-                           {{QStringLiteral("ЗУНомер"), QStringLiteral("Комбо"), 5, QStringLiteral("@CadastralNumber")},
-                            {QStringLiteral("ЗУТекст"), QStringLiteral("Текст"), 5, QStringLiteral("a")}});
-    t.openTab(kParcels);
+    CurrentTarget t({{QStringLiteral("ЗУТекст"), QStringLiteral("Текст"), 5, QStringLiteral("a")}});
     t.onSelection = Choose(QStringLiteral("/*/0"));
     const int depth = 100000;
     QString text = QStringLiteral("<KPZU><Parcel p:CadastralNumber='1:1' xmlns:p='urn:p'>");
