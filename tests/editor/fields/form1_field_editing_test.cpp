@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+#include "support/scripted_asker.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/shared_state.h"
+#include "definition/document_definition.h"
+#include "editor/fields/form1_field_editing.h"
+#include "editor/windows/form1.h"
+#include "editor/windows/section_instances.h"
+#include "editor/windows/window_state.h"
+
+namespace {
+
+// The main window with its field editing, loaded on the program's definition.
+struct EditingWindow : ::testing::Test {
+    void SetUp() override
+    {
+        SectionInstances.clear();
+        DocumentModified = false;
+        SuppressFieldEvents = false;
+        window = std::make_unique<Form1>(def, services);
+        editing = ConnectFieldEditing(*window);
+        window->resize(1200, 900);
+    }
+    void load()
+    {
+        window->Form_Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+    QWidget* control(const QString& key) { return window->Элемент(def.НомерЗакладки(key), 0).control; }
+    void selectTabOf(const QString& key) { window->SelectTab(window->lastTabOfKey(key), true); }
+
+    DocumentDefinition def;
+    Form1Services services;
+    std::unique_ptr<Form1> window;
+    Form1FieldEditing* editing = nullptr;
+};
+
+QLineEdit* FirstEditableText(Form1& w)
+{
+    for (QWidget* c : w.controls().members("Text")) {
+        auto* e = qobject_cast<QLineEdit*>(c);
+        if (e && e->isVisible() && e->isEnabled() && !e->isReadOnly())
+            return e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(EditingWindow, ANewDocumentIsNotModifiedAndTypingMarksIt)
+{
+    // The new document fills fields while the loading flag is set; its own
+    // last step clears the modified flag.
+    services.createDocument = [this] {
+        window->CreateBareDocument();
+        window->TextFile->setText("План 1");
+        if (auto* e = FirstEditableText(*window))
+            e->setText("filled by the program");
+        DocumentModified = false;
+    };
+    window = std::make_unique<Form1>(def, services);
+    editing = ConnectFieldEditing(*window);
+    window->resize(1200, 900);
+    load();
+    EXPECT_FALSE(DocumentModified);
+    window->ЗаголовокОкна();
+    EXPECT_TRUE(window->windowTitle().startsWith("План 1 - ")) << window->windowTitle().toStdString();
+
+    QLineEdit* field = FirstEditableText(*window);
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, "x");
+    EXPECT_TRUE(DocumentModified);
+    EXPECT_TRUE(window->windowTitle().startsWith("План 1* - ")) << window->windowTitle().toStdString();
+}
+
+TEST_F(EditingWindow, CalculateOnAnOrdinaryFieldIsRefused)
+{
+    load();
+    QLineEdit* field = FirstEditableText(*window);
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QApplication::processEvents();
+    DocumentModified = false;
+    ScriptedAsker asker;
+    window->Toolbar1_ButtonClick("Calculate");
+    EXPECT_EQ(asker.texts, QStringList{"К сожалению, расчет для данного реквизита не предусмотрен."});
+    EXPECT_FALSE(DocumentModified);
+
+    // With the focus on the tab strip there is no field to compute.
+    asker.texts.clear();
+    window->TS1->setFocus();
+    QApplication::processEvents();
+    window->Toolbar1_ButtonClick("Calculate");
+    EXPECT_EQ(asker.texts, QStringList{"Сначала выберите показатель для расчета."});
+    EXPECT_EQ(window->statusText(), "Расчет не выполнен.");
+}
+
+TEST_F(EditingWindow, PickingTheObjectKindAppliesTheParcelRules)
+{
+    load();
+    selectTabOf("Участки");
+    QApplication::processEvents();
+    ASSERT_TRUE(SectionInstances.added(def.НомерРаздела("Участки"), 1));
+    auto* kind = qobject_cast<QComboBox*>(control("НВидОбъекта"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(control("ЗУАдресНовое"), nullptr);
+    // Laid out with no kind chosen: every dependent row is unavailable.
+    EXPECT_FALSE(control("ЗУАдресНовое")->isEnabled());
+
+    const int building = kind->findText("Здание");
+    ASSERT_GE(building, 0);
+    DocumentModified = false;
+    kind->setCurrentIndex(building);
+    emit kind->activated(building);
+    EXPECT_TRUE(control("ЗУАдресНовое")->isEnabled());
+    EXPECT_TRUE(control("ЗУКультурВид")->isEnabled());
+    EXPECT_FALSE(control("ЗУВидИспользования")->isEnabled());
+    EXPECT_TRUE(DocumentModified);
+}
