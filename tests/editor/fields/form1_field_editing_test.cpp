@@ -128,3 +128,129 @@ TEST_F(EditingWindow, PickingTheObjectKindAppliesTheParcelRules)
     EXPECT_FALSE(control("ЗУВидИспользования")->isEnabled());
     EXPECT_TRUE(DocumentModified);
 }
+
+#include <QCheckBox>
+#include <QTimer>
+
+#include "dialogs/picker_dialogs.h"
+#include "editor/grids/grid_control.h"
+
+#include <QListWidget>
+
+TEST_F(EditingWindow, SymbolReplacesTheSelectionOfATextBox)
+{
+    load();
+    QLineEdit* field = FirstEditableText(*window);
+    ASSERT_NE(field, nullptr);
+    field->setText("xyzuvw");
+    field->setFocus();
+    QApplication::processEvents();
+    field->setSelection(3, 2);
+    editing->ВставитьСИМВ("<pi>");
+    EXPECT_EQ(field->text(), "xyz<pi>w");
+    EXPECT_EQ(field->cursorPosition(), 7);
+    EXPECT_EQ(window->statusText(), "Вставка успешно выполнена.");
+}
+
+TEST_F(EditingWindow, SymbolGoesToTheComboCaretRememberedBeforeTheDialog)
+{
+    load();
+    selectTabOf("Участки");
+    QApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(control("НВидОбъекта"));
+    ASSERT_NE(combo, nullptr);
+    combo->setEditText("abcdef");
+    combo->setFocus();
+    QApplication::processEvents();
+    combo->lineEdit()->setSelection(2, 2);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<frmSim*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->List1->setCurrentRow(8);  // "Пи"
+        dialog->OKButton_Click();
+    });
+    editing->ChooseAndInsertSymbol();
+    EXPECT_EQ(combo->currentText(), "ab<pi>ef");
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 6);
+
+    // Cancelling the dialog changes nothing and says nothing.
+    window->setStatusText("");
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<frmSim*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->CancelButton_Click();
+    });
+    editing->ChooseAndInsertSymbol();
+    EXPECT_EQ(combo->currentText(), "ab<pi>ef");
+    EXPECT_EQ(window->statusText(), "");
+}
+
+TEST_F(EditingWindow, SymbolFillsABlockOfCellsAfterTheQuestion)
+{
+    load();
+    GridControl* grid = nullptr;
+    for (int tab = 0; tab < window->TS1->count() && !grid; ++tab) {
+        window->SelectTab(tab, true);
+        for (QWidget* c : window->controls().members("FG"))
+            if (c->isVisible() && !grid)
+                grid = qobject_cast<GridControl*>(c);
+    }
+    ASSERT_NE(grid, nullptr);
+    grid->setRows(4);
+    if (grid->cols() < 4)
+        grid->setCols(4);
+    grid->setTextMatrix(2, 1, "old");
+    grid->setRow(3);
+    grid->setCol(3);
+    grid->setRowSel(2);
+    grid->setColSel(1);
+    grid->setFocus();
+    QApplication::processEvents();
+    ScriptedAsker asker({Msg::Yes});
+    editing->ВставитьСИМВ("<2>");
+    EXPECT_EQ(asker.texts, QStringList{"Вставить символ в выделенные ячейки?"});
+    for (int r = 2; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(grid->textMatrix(r, c), "<2>") << r << "," << c;
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 1);
+    EXPECT_EQ(grid->rowSel(), 3);
+    EXPECT_EQ(grid->colSel(), 3);
+
+    // Answered No: the symbol goes in front of the top-left cell's text.
+    ScriptedAsker no({Msg::No});
+    editing->ВставитьСИМВ("<pi>");
+    EXPECT_EQ(grid->textMatrix(2, 1), "<pi><2>");
+    EXPECT_EQ(grid->textMatrix(3, 3), "<2>");
+}
+
+TEST_F(EditingWindow, CheckBoxTakesNoSymbolAndUndoTogglesTheLastEdit)
+{
+    load();
+    QCheckBox* box = nullptr;
+    for (int tab = 0; tab < window->TS1->count() && !box; ++tab) {
+        window->SelectTab(tab, true);
+        for (QWidget* c : window->controls().members("Ch"))
+            if (c->isVisible() && c->isEnabled() && !box)
+                box = qobject_cast<QCheckBox*>(c);
+    }
+    ASSERT_NE(box, nullptr);
+    const bool checked = box->isChecked();
+    box->setFocus();
+    QApplication::processEvents();
+    editing->ВставитьСИМВ("<2>");
+    EXPECT_EQ(window->statusText(), "Вставка не выполнена.");
+    EXPECT_EQ(box->isChecked(), checked);
+
+    window->SelectTab(0, true);
+    QLineEdit* field = FirstEditableText(*window);
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QApplication::processEvents();
+    field->clear();
+    QTest::keyClicks(field, "abc");
+    editing->UndoActiveEdit();
+    EXPECT_EQ(field->text(), "");
+    editing->UndoActiveEdit();
+    EXPECT_EQ(field->text(), "abc");
+}
