@@ -254,3 +254,39 @@ TEST_F(EditingWindow, CheckBoxTakesNoSymbolAndUndoTogglesTheLastEdit)
     editing->UndoActiveEdit();
     EXPECT_EQ(field->text(), "abc");
 }
+
+#include "app/program_folder.h"
+
+TEST_F(EditingWindow, ArchiveListTakesTheDocumentImagesAndAsksBeforeAddingToAFilledTable)
+{
+    load();
+    const int documents = def.НомерРаздела("Документы");
+    ASSERT_TRUE(SectionInstances.added(documents, 1));
+    selectTabOf("Документы");
+    QApplication::processEvents();
+    SetFieldControlText(control("ДокументИзоТ"), "scan1.pdf");
+    selectTabOf("Настройки");
+    QApplication::processEvents();
+    const int tableElement = def.НомерЗакладки("XMLДопФайлы");
+    auto* table = qobject_cast<GridControl*>(control("XMLДопФайлы"));
+    ASSERT_NE(table, nullptr);
+
+    ScriptedAsker asker({Msg::Cancel, Msg::No});
+    DocumentModified = false;
+    editing->calculateArchiveList(tableElement);
+    const QString expected = JoinPath(ProgramFolder(), "Растры") + "/scan1.pdf";
+    EXPECT_TRUE(asker.texts.isEmpty());
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->textMatrix(1, 1), expected);
+    EXPECT_EQ(table->textMatrix(1, 0), "1");
+    EXPECT_TRUE(DocumentModified);
+
+    // A filled table: Cancel changes nothing; No adds nothing new but marks modified.
+    DocumentModified = false;
+    editing->calculateArchiveList(tableElement);
+    EXPECT_FALSE(DocumentModified);
+    editing->calculateArchiveList(tableElement);
+    EXPECT_EQ(asker.texts.size(), 2);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_TRUE(DocumentModified);
+}
