@@ -17,20 +17,12 @@
 #include "editor/fields/texts.h"
 #include "editor/grids/grid.h"
 #include "editor/grids/grid_control.h"
+#include "editor/windows/element_controls.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/window_state.h"
 
 namespace {
-
-// A text box's read-only state, the "Locked" of the settings fields.
-void SetLocked(QWidget* w, bool locked)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(locked);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setReadOnly(locked);
-}
 
 bool IsGridEmpty(const Grid& g)
 {
@@ -216,7 +208,7 @@ void Form1FieldEditing::ApplyOneFolderSetting(bool rebuildName)
     const bool oneFolder = box->isChecked();
     const auto setGroup = [&](const QStringList& keys, bool usable) {
         for (const QString& key : keys) {
-            SetLocked(control(key, 0), !usable);
+            SetControlLocked(control(key, 0), !usable);
             if (QWidget* w = control(key, 0))
                 w->setEnabled(usable);
             if (QWidget* b = control(key, 3))

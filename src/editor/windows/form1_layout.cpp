@@ -9,22 +9,11 @@
 #include <QTabBar>
 
 #include "editor/grids/grid_control.h"
+#include "editor/windows/element_controls.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "app/twips.h"
-
-namespace {
-void SetLocked(QWidget* w, bool locked)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(locked);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setReadOnly(locked);
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->setReadOnly(locked);
-}
-}  // namespace
 
 void Form1::applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput)
 {
@@ -42,7 +31,7 @@ void Form1::applyPart(QWidget* w, const PartState& s, const QString& kind, bool 
     if (s.enabled)
         w->setEnabled(*s.enabled);
     if (s.locked)
-        SetLocked(w, *s.locked);
+        SetControlLocked(w, *s.locked);
 }
 
 void Form1::applyPlacement(const RowPlacement& p, const QString& kind)

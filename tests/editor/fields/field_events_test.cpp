@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "editor/fields/field_events.h"
+#include "editor/windows/control_registry.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ W* Member(QWidget* parent, const char* name, int index)
 {
     auto* w = new W(parent);
     w->setObjectName(name);
-    w->setProperty("controlIndex", index);
+    ControlRegistry::markMember(w, name, index);
     return w;
 }
 

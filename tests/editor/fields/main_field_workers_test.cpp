@@ -21,6 +21,7 @@
 #include "dictionary/frm_clsf.h"
 #include "editor/fields/field_dependencies.h"
 #include "editor/fields/main_field_workers.h"
+#include "editor/windows/control_registry.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ protected:
     W* add(const char* name, int element)
     {
         auto* w = new W(&frame);
-        w->setObjectName(name);
-        w->setProperty("controlIndex", element);
+        ControlRegistry::markMember(w, name, element);
         w->move(0, 30 * element);
         window.controls[element] = w;
         return w;
