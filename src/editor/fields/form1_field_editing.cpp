@@ -17,7 +17,7 @@
 #include "editor/fields/texts.h"
 #include "editor/grids/grid.h"
 #include "editor/grids/grid_control.h"
-#include "editor/windows/element_controls.h"
+#include "editor/windows/section_screen.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/window_state.h"

@@ -3,8 +3,6 @@
 
 #include "definition/element_addressing.h"
 
-class QWidget;
-
 // The ten families of field controls, by the names their members carry
 // ("Text3" is set 3 of family Text).
 namespace Family {
@@ -23,7 +21,3 @@ inline const QString Ch = QStringLiteral("Ch");
 // The number of a numeric definition column, read after a "0" so that an
 // empty column counts as 0.
 double ColumnNumber(const QString& text);
-
-// The "Locked" state of a field's text control (a text box, or a combo box's
-// edit part): read-only, though it keeps its enabled look.
-void SetControlLocked(QWidget* control, bool locked);
