@@ -68,11 +68,14 @@ TEST_F(EditingWindow, ANewDocumentIsNotModifiedAndTypingMarksIt)
             e->setText("filled by the program");
         DocumentModified = false;
     };
+    int caches = 0;
+    services.cacheXmlParameters = [&caches] { ++caches; };
     window = std::make_unique<Form1>(def, services);
     editing = ConnectFieldEditing(*window);
     window->resize(1200, 900);
     load();
     EXPECT_FALSE(DocumentModified);
+    EXPECT_EQ(caches, 0) << "no re-cache while the program fills the fields";
     window->ЗаголовокОкна();
     EXPECT_TRUE(window->windowTitle().startsWith("План 1 - ")) << window->windowTitle().toStdString();
 
@@ -82,6 +85,7 @@ TEST_F(EditingWindow, ANewDocumentIsNotModifiedAndTypingMarksIt)
     QTest::keyClicks(field, "x");
     EXPECT_TRUE(DocumentModified);
     EXPECT_TRUE(window->windowTitle().startsWith("План 1* - ")) << window->windowTitle().toStdString();
+    EXPECT_EQ(caches, 1);
 }
 
 TEST_F(EditingWindow, CalculateOnAnOrdinaryFieldIsRefused)
@@ -289,4 +293,23 @@ TEST_F(EditingWindow, ArchiveListTakesTheDocumentImagesAndAsksBeforeAddingToAFil
     EXPECT_EQ(asker.texts.size(), 2);
     EXPECT_EQ(table->rows(), 2);
     EXPECT_TRUE(DocumentModified);
+}
+
+TEST_F(EditingWindow, EnterMovesToTheNextFieldThatIsNoSeparator)
+{
+    load();
+    selectTabOf("Участки");
+    QApplication::processEvents();
+    // After the object kind come two separators, then the usage combo.
+    auto* kind = qobject_cast<QComboBox*>(control("НВидОбъекта"));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(kind->findText("Земельный участок"));
+    emit kind->activated(kind->currentIndex());
+    kind->setFocus();
+    QApplication::processEvents();
+    const size_t row = size_t(def.НомерЗакладки("НВидОбъекта"));
+    ASSERT_EQ(def.Fields[row + 1].Kind, "Разделитель");
+    ASSERT_EQ(def.Fields[row + 2].FieldKey, "ЗУИспользованиеР");
+    QTest::keyClick(kind, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control("ЗУВидИспользования"));
 }
