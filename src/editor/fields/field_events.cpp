@@ -170,7 +170,10 @@ bool FieldEventRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const Kind family = KindOf(watched);
     if (event->type() == QEvent::FocusOut) {
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        // Opening a popup, or another window becoming active (a message box,
+        // another program, the window closing), is no leaving of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             return false;
         const int e = FieldControlElement(watched);
         if (family == Kind::Text)
