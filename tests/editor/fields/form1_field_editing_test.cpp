@@ -313,3 +313,47 @@ TEST_F(EditingWindow, EnterMovesToTheNextFieldThatIsNoSeparator)
     QTest::keyClick(kind, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), control("ЗУВидИспользования"));
 }
+
+#include <QPushButton>
+
+TEST_F(EditingWindow, OneFolderBoxSwitchesThePathFieldsAndTheDocumentName)
+{
+    load();
+    selectTabOf("Настройки");
+    QApplication::processEvents();
+    auto* box = qobject_cast<QCheckBox*>(control("МПВсеФайлыОдинПуть"));
+    ASSERT_NE(box, nullptr);
+    auto* byType = qobject_cast<QLineEdit*>(control("МППутьФайлМП"));
+    auto* plan = qobject_cast<QLineEdit*>(control("МППутьПлана"));
+    ASSERT_NE(byType, nullptr);
+    ASSERT_NE(plan, nullptr);
+    window->TextFile->setText("План 1");
+    box->setChecked(false);
+    DocumentModified = false;
+
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_Space);  // ticked by the user
+    EXPECT_TRUE(DocumentModified);
+    EXPECT_FALSE(byType->isEnabled());
+    EXPECT_TRUE(byType->isReadOnly());
+    EXPECT_TRUE(plan->isEnabled());
+    EXPECT_FALSE(plan->isReadOnly());
+    EXPECT_EQ(plan->text(), JoinPath(ProgramFolder(), "Реестры"));
+    EXPECT_EQ(window->TextFile->text(), "План 1");
+
+    plan->setText("/d/Реестры/Объект 5");
+    QTest::keyClick(box, Qt::Key_Space);  // unticked
+    EXPECT_TRUE(byType->isEnabled());
+    EXPECT_FALSE(plan->isEnabled());
+    EXPECT_EQ(window->TextFile->text(), "/d/Реестры/Объект 5/План 1");
+
+    // Filled by the program: the fields follow, the name and the flag stay.
+    DocumentModified = false;
+    SuppressFieldEvents = true;
+    box->setChecked(true);
+    SuppressFieldEvents = false;
+    EXPECT_FALSE(DocumentModified);
+    EXPECT_FALSE(byType->isEnabled());
+    EXPECT_EQ(window->TextFile->text(), "/d/Реестры/Объект 5/План 1");
+}
