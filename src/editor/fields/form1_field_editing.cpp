@@ -11,7 +11,11 @@
 #include "app/asker.h"
 #include "app/shared_state.h"
 #include "dialogs/picker_dialogs.h"
+#include "app/program_folder.h"
+#include "document/definition_layout.h"
 #include "document/export_parameters.h"
+#include "document/table_settings.h"
+#include "document/text_file.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/commands/symbol_insertion.h"
 #include "editor/fields/texts.h"
@@ -126,8 +130,25 @@ void Form1FieldEditing::setScrollValue(int value)
 
 void Form1FieldEditing::loadTableSettings()
 {
-    // Reading the remembered widths belongs to the table-settings file of
-    // the document files; without it the widths in force are applied.
+    // `Form1.ЗагрузитьНастройкиТаблиц`: the remembered column widths of the
+    // current version; without the file the widths in force stay.
+    DocumentDefinition& def = definition();
+    const std::optional<QString> text =
+        ReadAnsiFile(JoinPath(ProgramFolder(), TableSettingsFileName(def.SchemaVersionCode)));
+    if (!text)
+        return;
+    std::vector<int> percents;
+    percents.reserve(def.Columns.size());
+    for (const ColumnDefinition& column : def.Columns) {
+        bool ok = false;
+        const int percent = column.WidthPercent.trimmed().toInt(&ok);
+        percents.push_back(ok ? percent : -1);
+    }
+    ApplyWidthRecords(*text, LayoutFromDefinition(def), percents);
+    for (size_t c = 0; c < def.Columns.size() && c < percents.size(); ++c) {
+        if (percents[c] != -1)
+            def.Columns[c].WidthPercent = QString::number(percents[c]);
+    }
 }
 
 void Form1FieldEditing::applyColumnWidths(double width, bool useDefaults, bool keepDefaults)

@@ -357,3 +357,38 @@ TEST_F(EditingWindow, OneFolderBoxSwitchesThePathFieldsAndTheDocumentName)
     EXPECT_FALSE(byType->isEnabled());
     EXPECT_EQ(window->TextFile->text(), "/d/Реестры/Объект 5/План 1");
 }
+
+#include "document/text_file.h"
+
+TEST_F(EditingWindow, KeepWidthsBoxReadsTheRememberedWidthsOrRestoresTheDefaults)
+{
+    std::vector<QString> applied;
+    services.applyColumnWidths = [&applied](double width, bool useDefaults, bool keep) {
+        applied.push_back(QString("%1 %2 %3").arg(width).arg(useDefaults).arg(keep));
+    };
+    window = std::make_unique<Form1>(def, services);
+    editing = ConnectFieldEditing(*window);
+    window->resize(1200, 900);
+    load();
+    ASSERT_TRUE(WriteAnsiFileAtomically(JoinPath(ProgramFolder(), "inigrt_03.txt"),
+                                        "\"Настройки\",\"XMLДопФайлы\",\"XMLФайлик\",\"55\"\r\n"));
+    selectTabOf("Настройки");
+    QApplication::processEvents();
+    auto* box = qobject_cast<QCheckBox*>(control("МПШиринаГраф"));
+    ASSERT_NE(box, nullptr);
+    const int column = def.FirstColumnRowOrZero("XMLДопФайлы", true);
+    const QString original = def.Columns[size_t(column)].DefaultWidthPercent;
+    ASSERT_NE(original, "55");
+    box->setChecked(false);
+    applied.clear();
+    DocumentModified = false;
+
+    box->setChecked(true);
+    EXPECT_EQ(def.Columns[size_t(column)].WidthPercent, "55");
+    EXPECT_EQ(applied, std::vector<QString>{"-1 1 1"});
+    EXPECT_TRUE(DocumentModified);
+
+    box->setChecked(false);
+    EXPECT_EQ(def.Columns[size_t(column)].WidthPercent, original);
+    EXPECT_EQ(applied.back(), "-1 1 0");
+}
