@@ -4,14 +4,21 @@
 #include "support/scripted_asker.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include "app/program_folder.h"
 #include "app/shared_state.h"
 #include "definition/document_definition.h"
+#include "dialogs/picker_dialogs.h"
+#include "document/text_file.h"
 #include "editor/fields/form1_field_editing.h"
+#include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/window_state.h"
@@ -51,6 +58,19 @@ QLineEdit* FirstEditableText(Form1& w)
         auto* e = qobject_cast<QLineEdit*>(c);
         if (e && e->isVisible() && e->isEnabled() && !e->isReadOnly())
             return e;
+    }
+    return nullptr;
+}
+
+// The first enabled control of a family shown on any tab (the tab stays selected).
+template <class W>
+W* FirstShown(Form1& w, const QString& family)
+{
+    for (int tab = 0; tab < w.TS1->count(); ++tab) {
+        w.SelectTab(tab, true);
+        for (QWidget* c : w.controls().members(family))
+            if (c->isVisible() && c->isEnabled() && qobject_cast<W*>(c))
+                return qobject_cast<W*>(c);
     }
     return nullptr;
 }
@@ -133,14 +153,6 @@ TEST_F(EditingWindow, PickingTheObjectKindAppliesTheParcelRules)
     EXPECT_TRUE(DocumentModified);
 }
 
-#include <QCheckBox>
-#include <QTimer>
-
-#include "dialogs/picker_dialogs.h"
-#include "editor/grids/grid_control.h"
-
-#include <QListWidget>
-
 TEST_F(EditingWindow, SymbolReplacesTheSelectionOfATextBox)
 {
     load();
@@ -192,13 +204,7 @@ TEST_F(EditingWindow, SymbolGoesToTheComboCaretRememberedBeforeTheDialog)
 TEST_F(EditingWindow, SymbolFillsABlockOfCellsAfterTheQuestion)
 {
     load();
-    GridControl* grid = nullptr;
-    for (int tab = 0; tab < window->TS1->count() && !grid; ++tab) {
-        window->SelectTab(tab, true);
-        for (QWidget* c : window->controls().members("FG"))
-            if (c->isVisible() && !grid)
-                grid = qobject_cast<GridControl*>(c);
-    }
+    auto* grid = FirstShown<GridControl>(*window, "FG");
     ASSERT_NE(grid, nullptr);
     grid->setRows(4);
     if (grid->cols() < 4)
@@ -231,13 +237,7 @@ TEST_F(EditingWindow, SymbolFillsABlockOfCellsAfterTheQuestion)
 TEST_F(EditingWindow, CheckBoxTakesNoSymbolAndUndoTogglesTheLastEdit)
 {
     load();
-    QCheckBox* box = nullptr;
-    for (int tab = 0; tab < window->TS1->count() && !box; ++tab) {
-        window->SelectTab(tab, true);
-        for (QWidget* c : window->controls().members("Ch"))
-            if (c->isVisible() && c->isEnabled() && !box)
-                box = qobject_cast<QCheckBox*>(c);
-    }
+    auto* box = FirstShown<QCheckBox>(*window, "Ch");
     ASSERT_NE(box, nullptr);
     const bool checked = box->isChecked();
     box->setFocus();
@@ -258,8 +258,6 @@ TEST_F(EditingWindow, CheckBoxTakesNoSymbolAndUndoTogglesTheLastEdit)
     editing->UndoActiveEdit();
     EXPECT_EQ(field->text(), "abc");
 }
-
-#include "app/program_folder.h"
 
 TEST_F(EditingWindow, ArchiveListTakesTheDocumentImagesAndAsksBeforeAddingToAFilledTable)
 {
@@ -314,8 +312,6 @@ TEST_F(EditingWindow, EnterMovesToTheNextFieldThatIsNoSeparator)
     EXPECT_EQ(QApplication::focusWidget(), control("ЗУВидИспользования"));
 }
 
-#include <QPushButton>
-
 TEST_F(EditingWindow, OneFolderBoxSwitchesThePathFieldsAndTheDocumentName)
 {
     load();
@@ -357,8 +353,6 @@ TEST_F(EditingWindow, OneFolderBoxSwitchesThePathFieldsAndTheDocumentName)
     EXPECT_FALSE(byType->isEnabled());
     EXPECT_EQ(window->TextFile->text(), "/d/Реестры/Объект 5/План 1");
 }
-
-#include "document/text_file.h"
 
 TEST_F(EditingWindow, KeepWidthsBoxReadsTheRememberedWidthsOrRestoresTheDefaults)
 {
