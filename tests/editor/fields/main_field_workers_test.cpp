@@ -261,7 +261,21 @@ TEST_F(Workers, CancelledSearchKeepsTheValue)
     combo()->setCurrentIndex(0);
     emit combo()->activated(0);
     EXPECT_EQ(combo()->currentText(), "Земли 4");
+    EXPECT_EQ(combo()->currentIndex(), -1);
     EXPECT_FALSE(SuppressFieldEvents);
+
+    // Picking "Найти..." again opens the search again.
+    int opened = 0;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* w = dynamic_cast<frmClsf*>(QApplication::activeModalWidget())) {
+            ++opened;
+            w->bCancel_Click();
+        }
+    });
+    combo()->setCurrentIndex(0);
+    emit combo()->activated(0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(combo()->currentText(), "Земли 4");
 }
 
 TEST_F(Workers, LeavingAComboCutsItToItsTag)
