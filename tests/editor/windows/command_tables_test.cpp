@@ -29,16 +29,20 @@ const KeyCase kKeyCases[] = {
     {F9, kAltMask, false, Command::None, false, false},
     {F12, 0, false, Command::None, false, false},
 };
+// One key's expected outcome against what a key table gave.
+template <typename Action, typename Case>
+void ExpectKey(const Action& a, const Case& c)
+{
+    EXPECT_EQ(a.command, c.command) << c.key << "/" << c.shift;
+    EXPECT_EQ(a.consume, c.consume) << c.key << "/" << c.shift;
+    EXPECT_EQ(a.consumeOnSuccess, c.onSuccess) << c.key << "/" << c.shift;
+}
 }  // namespace
 
 TEST(CommandTables, ShortcutKeys)
 {
-    for (const auto& c : kKeyCases) {
-        const auto a = ShortcutFor(c.key, c.shift, c.inGrid);
-        EXPECT_EQ(a.command, c.command) << c.key << "/" << c.shift;
-        EXPECT_EQ(a.consume, c.consume) << c.key << "/" << c.shift;
-        EXPECT_EQ(a.consumeOnSuccess, c.onSuccess) << c.key << "/" << c.shift;
-    }
+    for (const auto& c : kKeyCases)
+        ExpectKey(ShortcutFor(c.key, c.shift, c.inGrid), c);
 }
 
 TEST(CommandTables, ButtonsAndMenus)
@@ -81,12 +85,8 @@ TEST(CommandTables, DialogKeys)
         {P, kCtrlMask, false, false, D::None, false, false},
         {F5, 0, false, false, D::None, false, false},
     };
-    for (const auto& c : cases) {
-        const auto a = DialogShortcutFor(c.key, c.shift, c.inGrid, c.settings);
-        EXPECT_EQ(a.command, c.command) << c.key << "/" << c.shift;
-        EXPECT_EQ(a.consume, c.consume) << c.key << "/" << c.shift;
-        EXPECT_EQ(a.consumeOnSuccess, c.onSuccess) << c.key << "/" << c.shift;
-    }
+    for (const auto& c : cases)
+        ExpectKey(DialogShortcutFor(c.key, c.shift, c.inGrid, c.settings), c);
 }
 
 TEST(CommandTables, DialogButtonsAndMenus)
