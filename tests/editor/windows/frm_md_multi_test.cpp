@@ -360,11 +360,27 @@ TEST(DialogOpening, ParametersCommandOpensTheSettings)
             return;
         title = d->windowTitle();
         tabs = d->TS1->count();
-        d->OKButton->click();  // nothing stores yet: stays open
         d->CancelButton->click();
     });
     w.Toolbar1_ButtonClick("keyParameters");
     EXPECT_EQ(title, QStringLiteral("Настройки"));
     EXPECT_EQ(tabs, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(DialogAccepted);
+}
+
+TEST_F(DialogFixture, KeysReachTheDialogBeforeTheFocusedField)
+{
+    int calculated = 0;
+    DialogServices s;
+    s.calculate = [&](frmMDMulti&) { ++calculated; };
+    auto d = subRecordDialog(QStringLiteral("Document"), s);
+    d->show();
+    auto* name = qobject_cast<QLineEdit*>(d->Элемент(d->definition().НомерЗакладки("Document/Name"), 0).control);
+    ASSERT_TRUE(name);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_F9);
+    EXPECT_EQ(calculated, 1);
+    QTest::keyClicks(name, QStringLiteral("ab"));
+    EXPECT_EQ(name->text(), QStringLiteral("ab")) << "other keys reach the field";
 }
