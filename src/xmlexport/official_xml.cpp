@@ -457,6 +457,13 @@ xml::Document BuildOfficialSkeleton(const DocumentDefinition& def)
         add(f.XmlPath, f.Kind == QStringLiteral("Исправить"));
     for (const ColumnDefinition& c : def.Columns)
         add(c.XmlPath, true);
+    // A declarant names its kind first and its representative after it,
+    // whatever order the tables name them in.
+    if (version < 3) {
+        xml::Node declarant = FindXmlNodeByPath(root, QStringLiteral("KAISToGKN/Request_KAIS/Declarants/Declarant"), 0);
+        if (const xml::Node agent = declarant.firstChildElement(u"Agent"))
+            declarant.appendChild(agent);
+    }
     return doc;
 }
 
