@@ -7,6 +7,7 @@
 #include "app/utilities/xml_path.h"
 #include "definition/document_definition.h"
 #include "definition/element_addressing.h"
+#include "editor/windows/texts.h"
 #include "xmlexport/element_writing.h"
 #include "xmlexport/official_namespaces.h"
 #include "xmlexport/protocol.h"
@@ -21,8 +22,8 @@ using t::u;
 namespace {
 
 const QString kRoot = QStringLiteral("KAISToGKN");
-const QString kTableKind = QStringLiteral("Таблица");
-const QString kBrowseKind = QStringLiteral("Обзор");
+const QString& kTableKind = FieldKinds::kTable;
+const QString& kBrowseKind = FieldKinds::kBrowse;
 
 // The positional children of a schema-02 address element.
 const char* const kAddress02Children[] = {"Code_OKATO", "Code_KLADR", "Postal_Code", "Region",
@@ -285,8 +286,8 @@ private:
     {
         const FieldDefinition& f = m_def.Fields[size_t(r)];
         QString v = m_doc.fieldText(element).trimmed();
-        if (f.Kind.startsWith(QStringLiteral("Галочка")))
-            return TextIsTrue(v) || v.toUpper() == QStringLiteral("ДА") ? QStringLiteral("true") : QString();
+        if (f.Kind == FieldKinds::kCheckYes || f.Kind == FieldKinds::kCheckNo)
+            return TextIsTrue(v) ? QStringLiteral("true") : QString();
         v = NormalizeXmlValue(m_def, r, v, false, -1);
         const QString& d = f.Dictionary;
         if (!IsBlank(v) && !d.isEmpty() && f.Kind != kBrowseKind && !m_def.DictionaryRows(d).empty()) {
@@ -454,7 +455,7 @@ xml::Document BuildOfficialSkeleton(const DocumentDefinition& def)
         }
     };
     for (const FieldDefinition& f : def.Fields)
-        add(f.XmlPath, f.Kind == QStringLiteral("Исправить"));
+        add(f.XmlPath, f.Kind == FieldKinds::kEdit);
     for (const ColumnDefinition& c : def.Columns)
         add(c.XmlPath, true);
     // A declarant names its kind first and its representative after it,
@@ -472,7 +473,7 @@ ExportContext ExportContextOf(const ExportDocument& document)
     const DocumentDefinition& def = document.definition();
     ExportContext c = ExportContextFromDefinition(def);
     const std::optional<QString> replace = SettingFieldText(document, QStringLiteral("XMLПутьЗаменить"));
-    c.ExportReplacePaths = !replace || TextIsTrue(replace->trimmed()) || replace->trimmed().toUpper() == QStringLiteral("ДА");
+    c.ExportReplacePaths = !replace || TextIsTrue(replace->trimmed());
     QString folder = SettingFieldText(document, QStringLiteral("XMLВложПапка")).value_or(QString()).trimmed();
     if (IsBlank(folder))
         folder = u(t::kDefaultAttachmentFolder);
