@@ -242,3 +242,73 @@ TEST(OfficialXmlFileName, JoinsTheChosenParts)
                   QString::fromUtf8(c.expected))
             << c.expected;
 }
+
+TEST_F(ExportProtocolTest, FieldValuesOfEachKind)
+{
+    FakeDocument d(5);
+    d.add("Титульный", 1);
+    d.add("Настройки", 1);
+    d.add("Юрлицо", 1);
+    d.add("ОрганВласти", 1);
+    d.add("Документы", 1);
+    d.add("Участки", 1);
+    d.add("Участки", 2);
+    d.set("XMLПутьЗаменить", 1, QStringLiteral("ДА"));
+    // A stored address: its root stands for the target; a prefix the root
+    // does not declare yet is declared there.
+    d.set("ЮЛАдресЮЛXML", 1,
+          QStringLiteral("<Location><adrInp6:Region>50</adrInp6:Region><ENTER><adrInp2:Note>у дороги</adrInp2:Note>"
+                         "</Location>"));
+    d.set("ГАдресЮЛXML", 1, QStringLiteral("<Location><adrInp6:Region>"));
+    // A file field: every file its own element, the kind copied along.
+    d.set("ДокументИзоРВид", 1, QStringLiteral("01"));
+    d.set("ДокументИзоТ", 1, QStringLiteral("C:\\Скан\\a.pdf| |/home/u/b.pdf"));
+    // Check boxes: ticked is true, unticked is left out.
+    d.set("ННазначениеНежил", 1, QStringLiteral("ДА"));
+    d.set("ННазначениеНежил", 2, QStringLiteral("НЕТ"));
+    d.set("ЗУНомер", 2, QStringLiteral("50:01:0000000:2"));
+
+    const xml::Document doc = BuildOfficialXml(d, ExportContextOf(d));
+    const xml::NodeList address =
+        doc.selectNodes(QStringLiteral("KAISToGKN/Declarant/Sen5:Organization/Org4:Location/*"));
+    ASSERT_EQ(address.size(), 2u);
+    EXPECT_EQ(address[0].name() + address[0].text(), QStringLiteral("adrInp6:Region50"));
+    EXPECT_EQ(address[1].name() + address[1].text(), QStringLiteral("adrInp2:Noteу дороги"));
+    EXPECT_EQ(doc.documentElement().attribute(u"xmlns:adrInp2"),
+              QStringLiteral("urn://x-artefacts-rosreestr-ru/commons/complex-types/address-input/2.0.1"));
+    EXPECT_EQ(Count(doc, "KAISToGKN/Declarant/Sen5:Governance"), 0u);
+    EXPECT_TRUE(HasLine(lines(), QStringLiteral(". Некорректно заполнено поле \"")));
+    EXPECT_TRUE(HasLine(lines(), QStringLiteral("\" в разделе \"Заявитель - орган власти\". Некорректная структура "
+                                                "значения. Сведения не выгружены в электронный документ.")));
+
+    const xml::NodeList files = doc.selectNodes(QStringLiteral("KAISToGKN/Document/DocI5:AppliedFile"));
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].attribute(u"Name"), QStringLiteral("Images\\a.pdf"));
+    EXPECT_EQ(files[1].attribute(u"Name"), QStringLiteral("Images\\b.pdf"));
+    EXPECT_EQ(files[1].attribute(u"Kind"), QStringLiteral("01"));
+
+    EXPECT_EQ(Text(doc, "KAISToGKN/Objects/Object[1]/FlatAssignation/Afl1:TotalAssets"), "true");
+    EXPECT_EQ(Count(doc, "KAISToGKN/Objects/Object[2]/FlatAssignation"), 0u);
+    ExpectNoEmptyElements(doc);
+}
+
+TEST_F(ExportProtocolTest, AddressesOfVersion02FillTheirPositionalElement)
+{
+    FakeDocument d(2);
+    d.add("Физлицо", 1);
+    QStringList parts(16);
+    parts[0] = QStringLiteral("5000000000000");  // KLADR
+    parts[1] = QStringLiteral("46000000000");    // OKATO
+    parts[2] = QStringLiteral("140000");
+    parts[14] = QStringLiteral("у дороги");
+    d.set("ИДАдресФЛXML", 1, parts.join(QLatin1Char('\'')));
+    d.set("ИДФамилия", 1, QStringLiteral("Иванов"));
+
+    const xml::Document doc = BuildOfficialXml(d, ExportContextOf(d));
+    EXPECT_EQ(Text(doc, "//Person/Location/Code_OKATO"), "46000000000");
+    EXPECT_EQ(Text(doc, "//Person/Location/Code_KLADR"), "5000000000000");
+    EXPECT_EQ(Text(doc, "//Person/Location/Postal_Code"), "140000");
+    EXPECT_EQ(Text(doc, "//Person/Location/Region"), "99");  // no region named
+    EXPECT_EQ(Count(doc, "//Person/Location/Street"), 0u);
+    ExpectNoEmptyElements(doc);
+}
