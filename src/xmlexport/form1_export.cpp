@@ -62,6 +62,9 @@ ExportTable Form1ExportDocument::table(int element) const
 
 void RunXmlExportCommand(Form1& window)
 {
+    // A cell still being edited goes into its grid before the grids are read.
+    if (const auto& hideCellEditors = window.services().hideCellEditors)
+        hideCellEditors();
     const DocumentDefinition& def = window.definition();
     SetProtocolSchemaVersionSource([&def] { return int(def.SchemaVersionCode); });
     const Form1ExportDocument document(window);

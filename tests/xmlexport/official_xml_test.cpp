@@ -218,6 +218,22 @@ TEST_F(ExportProtocolTest, ExportOfVersion03IsSavedUnderItsSettings)
     EXPECT_TRUE(XmlExportReport(r).contains(r.path));
 }
 
+TEST_F(ExportProtocolTest, AFolderThatCannotBeMadeIsReported)
+{
+    FakeDocument d(5);
+    d.add("Настройки", 1);
+    const QString blocker = JoinPath(ProgramFolder(), QStringLiteral("файл"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    d.set("МППутьXMLПапка", 1, blocker + QStringLiteral("/xml"));
+
+    const XmlExportResult r = ExportOfficialXml(d, QDate(2020, 1, 2), QStringLiteral("g"));
+    EXPECT_FALSE(r.saved);
+    EXPECT_TRUE(XmlExportReport(r).startsWith(QStringLiteral("Не удалось сохранить электронный документ в файл ")));
+    EXPECT_TRUE(r.error.contains(blocker)) << r.error.toStdString();
+}
+
 TEST(OfficialXmlFileName, JoinsTheChosenParts)
 {
     struct Case {
