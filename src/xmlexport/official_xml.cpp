@@ -6,7 +6,6 @@
 #include "address/schema02_address.h"
 #include "app/utilities/xml_path.h"
 #include "definition/document_definition.h"
-#include "definition/element_addressing.h"
 #include "editor/windows/texts.h"
 #include "xmlexport/element_writing.h"
 #include "xmlexport/official_namespaces.h"
@@ -30,8 +29,6 @@ const char* const kAddress02Children[] = {"Code_OKATO", "Code_KLADR", "Postal_Co
                                           "District",   "City",       "Urban_District", "Soviet_Village",
                                           "Locality",   "Street",     "Level1",      "Level2",
                                           "Level3",     "Apartment",  "Other",       "Note"};
-
-bool IsBlank(const QString& v) { return v.isEmpty() || v == QLatin1String("-"); }
 
 QStringList Alternatives(const QString& paths) { return paths.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 

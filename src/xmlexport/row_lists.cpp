@@ -18,8 +18,6 @@ namespace {
 // nests anywhere near as deep, and the copy must not exhaust the stack.
 constexpr int kMaxCopyDepth = 256;
 
-bool IsBlank(const QString& v) { return v.isEmpty() || v == QLatin1String("-"); }
-
 QString RowText(const RowCell& cell) { return u(t::kInRow) + QString::number(cell.row); }
 
 // "…таблица "F" в разделе "S". "

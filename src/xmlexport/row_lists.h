@@ -8,6 +8,9 @@
 
 struct ExportContext;
 
+// "" and "-" stand for no value.
+inline bool IsBlank(const QString& value) { return value.isEmpty() || value == QLatin1String("-"); }
+
 // The cell being written, as the protocol lines name it.
 struct RowCell {
     const ExportContext& context;

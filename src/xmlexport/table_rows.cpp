@@ -13,8 +13,6 @@
 
 namespace {
 
-bool IsBlank(const QString& v) { return v.isEmpty() || v == QLatin1String("-"); }
-
 // The change kinds a request purpose allows; "" for a purpose that allows any.
 QString AllowedChangeKinds(const QString& purpose)
 {
