@@ -14,6 +14,7 @@
 #include "editor/windows/form1.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
+#include "xmlimport/form1_import.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -96,6 +97,7 @@ void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
+    ConnectImportCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();
