@@ -359,9 +359,14 @@ private:
                           ProtocolFreeText, 0, false, true, QString(), false, false, false, -1, ProtocolDerived);
             return;
         }
+        // Stored addresses carry the address-input prefix of version 03;
+        // version 05 has its own address-input namespace.
+        QHash<QString, QString> renamed;
+        if (m_def.SchemaVersionCode >= 5)
+            renamed.insert(QStringLiteral("adrInp2"), QStringLiteral("adrInp6"));
         const xml::Node root = fragment.documentElement();
         if (root.localName() != target.localName()) {
-            AppendElementCopy(target, root);
+            AppendElementCopy(target, root, renamed);
             return;
         }
         for (const xml::Attribute& a : root.attributes())
@@ -369,7 +374,7 @@ private:
                 target.setAttribute(a.name, a.value);
         for (const xml::Node& child : root.childNodes()) {
             if (child.isElement())
-                AppendElementCopy(target, child);
+                AppendElementCopy(target, child, renamed);
             else
                 target.appendText(child.text());
         }

@@ -59,29 +59,34 @@ bool Untouched(const xml::Node& list)
     return list.childNodes().size() < 2 && !XmlNodeHasAttributes(list.firstChild());
 }
 
-xml::Node CopyInto(xml::Node& parent, const xml::Node& source, int depth);
+using Renamed = QHash<QString, QString>;
 
-void CopyChildren(xml::Node& target, const xml::Node& source, int depth)
+xml::Node CopyInto(xml::Node& parent, const xml::Node& source, const Renamed& renamed, int depth);
+
+void CopyChildren(xml::Node& target, const xml::Node& source, const Renamed& renamed, int depth)
 {
     for (const xml::Node& child : source.childNodes()) {
         if (child.isElement())
-            CopyInto(target, child, depth + 1);
+            CopyInto(target, child, renamed, depth + 1);
         else
             target.appendText(child.text());
     }
 }
 
-xml::Node CopyInto(xml::Node& parent, const xml::Node& source, int depth)
+xml::Node CopyInto(xml::Node& parent, const xml::Node& source, const Renamed& renamed, int depth)
 {
     if (depth > kMaxCopyDepth)
         return {};
-    xml::Node copy = parent.appendElement(source.name());
+    const QString prefix = source.prefix();
+    const QString name = renamed.contains(prefix) ? renamed.value(prefix) + QLatin1Char(':') + source.localName()
+                                                  : source.name();
+    xml::Node copy = parent.appendElement(name);
     if (!copy)
         return {};
     for (const xml::Attribute& a : source.attributes())
         if (a.name != QLatin1String("xmlns") && !a.name.startsWith(QLatin1String("xmlns:")))
             copy.setAttribute(a.name, a.value);
-    CopyChildren(copy, source, depth);
+    CopyChildren(copy, source, renamed, depth);
     return copy;
 }
 
@@ -215,9 +220,9 @@ void WriteNestedFragmentColumn(const RowCell& cell, const QString& value, xml::N
         target.parent().removeChild(target);
 }
 
-xml::Node AppendElementCopy(xml::Node& parent, const xml::Node& source)
+xml::Node AppendElementCopy(xml::Node& parent, const xml::Node& source, const QHash<QString, QString>& renamed)
 {
     if (!source.isElement())
         return {};
-    return CopyInto(parent, source, 0);
+    return CopyInto(parent, source, renamed, 0);
 }

@@ -2,6 +2,7 @@
 // Columns of a table row that make several elements out of one cell: the file
 // lists of document tables and the nested fragments of floors and plans. Used
 // by the row writer (table_rows.cpp) and the export.
+#include <QHash>
 #include <QString>
 
 #include "platform/xml_node.h"
@@ -56,5 +57,7 @@ void WriteNestedFragmentColumn(const RowCell& cell, const QString& value, xml::N
 
 // Appends a deep copy of `source` to `parent`, element by element under the
 // same qualified names, without namespace declarations: the prefixes take the
-// bindings declared at the document's root. Null when nothing was appended.
-xml::Node AppendElementCopy(xml::Node& parent, const xml::Node& source);
+// bindings declared at the document's root. Element prefixes found in
+// `renamed` are replaced by their entry. Null when nothing was appended.
+xml::Node AppendElementCopy(xml::Node& parent, const xml::Node& source,
+                            const QHash<QString, QString>& renamed = {});

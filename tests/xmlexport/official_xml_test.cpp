@@ -270,10 +270,11 @@ TEST_F(ExportProtocolTest, FieldValuesOfEachKind)
     d.add("Участки", 1);
     d.add("Участки", 2);
     d.set("XMLПутьЗаменить", 1, QStringLiteral("ДА"));
-    // A stored address: its root stands for the target; a prefix the root
+    // A stored address: its root stands for the target, its address-input
+    // prefix becomes that of version 05; another official prefix the root
     // does not declare yet is declared there.
     d.set("ЮЛАдресЮЛXML", 1,
-          QStringLiteral("<Location><adrInp6:Region>50</adrInp6:Region><ENTER><adrInp2:Note>у дороги</adrInp2:Note>"
+          QStringLiteral("<Location><adrInp2:Region>50</adrInp2:Region><ENTER><Simple1:Note>у дороги</Simple1:Note>"
                          "</Location>"));
     d.set("ГАдресЮЛXML", 1, QStringLiteral("<Location><adrInp6:Region>"));
     // A file field: every file its own element, the kind copied along.
@@ -289,9 +290,10 @@ TEST_F(ExportProtocolTest, FieldValuesOfEachKind)
         doc.selectNodes(QStringLiteral("KAISToGKN/Declarant/Sen5:Organization/Org4:Location/*"));
     ASSERT_EQ(address.size(), 2u);
     EXPECT_EQ(address[0].name() + address[0].text(), QStringLiteral("adrInp6:Region50"));
-    EXPECT_EQ(address[1].name() + address[1].text(), QStringLiteral("adrInp2:Noteу дороги"));
-    EXPECT_EQ(doc.documentElement().attribute(u"xmlns:adrInp2"),
-              QStringLiteral("urn://x-artefacts-rosreestr-ru/commons/complex-types/address-input/2.0.1"));
+    EXPECT_EQ(address[1].name() + address[1].text(), QStringLiteral("Simple1:Noteу дороги"));
+    EXPECT_EQ(doc.documentElement().attribute(u"xmlns:Simple1"),
+              QStringLiteral("urn://x-artefacts-rosreestr-ru/commons/simple-types/1.0"));
+    EXPECT_FALSE(doc.documentElement().hasAttribute(u"xmlns:adrInp2"));
     EXPECT_EQ(Count(doc, "KAISToGKN/Declarant/Sen5:Governance"), 0u);
     EXPECT_TRUE(HasLine(lines(), QStringLiteral(". Некорректно заполнено поле \"")));
     EXPECT_TRUE(HasLine(lines(), QStringLiteral("\" в разделе \"Заявитель - орган власти\". Некорректная структура "
