@@ -23,15 +23,15 @@ struct RowCell {
 
 // The protocol lines of table rows (XML export protocol).
 enum class RowLine {
-    PathNotReplaced,          // W1: a full path where the archive path is advised
+    PathNotReplaced,          // a full path where the archive path is advised
     FragmentPathNotReplaced,  // the same for a plan of a nested fragment
-    FileFormat,               // W2
-    NotADate,                 // E2
-    ChangeKind,               // W3
-    DashOnlyWithBuilding,     // W4
-    RequiredMissing,          // E3
-    ValueNotSaved,            // W5
-    WrongStructure,           // E1
+    FileFormat,               // a file in a format not advised
+    NotADate,                 // a date column's value is no date
+    ChangeKind,               // a change kind the request purpose does not allow
+    DashOnlyWithBuilding,     // "-" as the earlier number of premises
+    RequiredMissing,          // a required column left empty
+    ValueNotSaved,            // a value that is left out (an incomplete address)
+    WrongStructure,           // a nested fragment that yields nothing
 };
 // `value` is the value the line quotes (for ChangeKind the change kind's
 // text, `extra` the request purpose's text).
@@ -40,8 +40,8 @@ void WriteRowLine(RowLine line, const RowCell& cell, const QString& value = QStr
 
 // The attachment path as the official XML carries it: the archive's
 // attachment folder and the file name when paths are replaced; otherwise
-// the path unchanged, with W1 (or its fragment form) when it is not already
-// that. `path` is trimmed by the caller.
+// the path unchanged, with PathNotReplaced (or its fragment form) when it is
+// not already that. `path` is trimmed by the caller.
 QString ArchivePath(const RowCell& cell, const QString& path, RowLine notReplacedLine);
 
 // A file-list column of a document table: every file of V becomes one element
