@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -66,6 +67,32 @@ std::u16string ToXml(const QString& text)
 
 const XMLCh* XmlPtr(const std::u16string& text) { return reinterpret_cast<const XMLCh*>(text.c_str()); }
 
+// Schemas come from Windows, where file names are compared without regard
+// to case; a location whose case differs from the file's still finds it.
+QString ExistingPathIgnoringCase(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QString found = parts.value(0);  // "" for an absolute path
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString candidate = found + QLatin1Char('/') + parts[i];
+        if (QFileInfo::exists(candidate)) {
+            found = candidate;
+            continue;
+        }
+        const QStringList entries =
+            QDir(found.isEmpty() ? QStringLiteral("/") : found).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+            return e.compare(parts[i], Qt::CaseInsensitive) == 0;
+        });
+        if (match == entries.end())
+            return path;
+        found += QLatin1Char('/') + *match;
+    }
+    return found;
+}
+
 // A local path for a schema location, or "" when it names anything but a
 // local file (another scheme, such as http).
 QString LocalSchemaPath(const QString& location, const QString& base)
@@ -82,11 +109,11 @@ QString LocalSchemaPath(const QString& location, const QString& base)
     }
     loc.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isAbsolutePath(loc))
-        return QDir::cleanPath(loc);
+        return ExistingPathIgnoringCase(QDir::cleanPath(loc));
     QString baseFile = base;
     if (baseFile.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
         baseFile = QUrl(baseFile).toLocalFile();
-    return QDir::cleanPath(QFileInfo(baseFile).absolutePath() + QLatin1Char('/') + loc);
+    return ExistingPathIgnoringCase(QDir::cleanPath(QFileInfo(baseFile).absolutePath() + QLatin1Char('/') + loc));
 }
 
 // A document type declaration would let the file define entities; schemas

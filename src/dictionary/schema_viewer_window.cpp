@@ -1,5 +1,6 @@
 #include "dictionary/schema_viewer_window.h"
 
+#include "app/process_names.h"
 #include "app/program_folder.h"
 #include "app/shared_state.h"
 #include "app/twips.h"
@@ -27,7 +28,7 @@ constexpr double kDesignWidth = 8745, kDesignHeight = 8505, kLegendHeight = 1800
 QString DefaultInputBox(QWidget* parent, const QString& prompt, const QString& text)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, QString(), prompt, QLineEdit::Normal, text, &ok);
+    const QString answer = QInputDialog::getText(parent, AppTitle, prompt, QLineEdit::Normal, text, &ok);
     return ok ? answer : QString();
 }
 

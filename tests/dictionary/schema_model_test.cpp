@@ -37,6 +37,8 @@ protected:
     }
 };
 
+// Locations written on Windows (backslashes, another letter case) find the
+// local file; a location on the network is refused.
 TEST_F(SchemaModelFiles, ImportsAreReadFromLocalFilesOnly)
 {
     write(QStringLiteral("common/c.xsd"),
@@ -46,7 +48,7 @@ TEST_F(SchemaModelFiles, ImportsAreReadFromLocalFilesOnly)
     const QString path = write(
         QStringLiteral("main/m.xsd"),
         SchemaText(kXs + " xmlns:c=\"urn:c\"",
-                   "<xs:import namespace=\"urn:c\" schemaLocation=\"../common/c.xsd\"/>"
+                   "<xs:import namespace=\"urn:c\" schemaLocation=\"..\\Common\\C.XSD\"/>"
                    "<xs:import namespace=\"urn:far\" schemaLocation=\"http://127.0.0.1:9/far.xsd\"/>"
                    "<xs:element name=\"R\" type=\"c:tC\"/>"));
     const schema::LoadResult r = schema::LoadSchemaModel(path, QString());

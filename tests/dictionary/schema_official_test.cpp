@@ -4,6 +4,7 @@
 // folder of its own beside the folders it imports from.
 #include "dictionary/schema_commands.h"
 #include "dictionary/schema_tree.h"
+#include "dictionary/schema_tree_helpers.h"
 #include "support/scripted_asker.h"
 #include "support/test_data.h"
 
@@ -12,25 +13,6 @@
 namespace {
 
 QString ZoneSchema() { return TestDataFolder() + "/dictionary/schema_zone/ZoneToGKN_v03/ZoneToGKN_v03.xsd"; }
-
-QStringList ChildTexts(const SchemaTree& tree, int parent)
-{
-    QStringList texts;
-    for (const SchemaTreeNode& n : tree.nodes) {
-        if (n.parent == parent)
-            texts << n.text;
-    }
-    return texts;
-}
-
-int NodeAt(const SchemaTree& tree, const QString& path)
-{
-    for (int i = 0; i < tree.size(); ++i) {
-        if (GetNodePath(tree, i) == path)
-            return i;
-    }
-    return -1;
-}
 
 TEST(SchemaOfficial, ZoneSchemaShowsPrefixedElementsTypesPatternsAndDictionaryValues)
 {
@@ -49,23 +31,23 @@ TEST(SchemaOfficial, ZoneSchemaShowsPrefixedElementsTypesPatternsAndDictionaryVa
     EXPECT_EQ(builder.TargetNamespace, QStringLiteral("urn://x-artefacts-rosreestr-ru/incoming/zone-to-gkn/3.0.5"));
     ASSERT_GT(tree.size(), 1000);
 
-    const QStringList rootChildren = ChildTexts(tree, 0);
+    const QStringList rootChildren = SchemaChildTexts(tree, 0);
     ASSERT_GE(rootChildren.size(), 3);
     EXPECT_EQ(rootChildren.first(), QStringLiteral("O Title / Реквизиты документа"));
     EXPECT_TRUE(rootChildren.contains(QStringLiteral("AO NameSoftware / Наименование программы")));
-    EXPECT_EQ(tree.nodes[size_t(NodeAt(tree, "ZoneToGKN/@NameSoftware"))].key, QStringLiteral("ChAN1"));
+    EXPECT_EQ(tree.nodes[size_t(SchemaNodeAt(tree, "ZoneToGKN/@NameSoftware"))].key, QStringLiteral("ChAN1"));
 
-    const int code = NodeAt(tree, QStringLiteral("ZoneToGKN/Title/DocI3:CodeDocument"));
+    const int code = SchemaNodeAt(tree, QStringLiteral("ZoneToGKN/Title/DocI3:CodeDocument"));
     ASSERT_GE(code, 0);
     EXPECT_EQ(tree.nodes[size_t(code)].text, QStringLiteral("O DocI3:CodeDocument / Код документа"));
-    const QStringList codeLines = ChildTexts(tree, code);
+    const QStringList codeLines = SchemaChildTexts(tree, code);
     EXPECT_EQ(codeLines.mid(0, 3), (QStringList{"baseType2: anySimpleType", "baseType1: string",
                                                 "Type: dAl2:dAllDocuments"}));
     EXPECT_TRUE(codeLines.contains(QStringLiteral("008001001000 / Паспорт гражданина Российской Федерации")));
 
-    const int inn = NodeAt(tree, QStringLiteral("ZoneToGKN/Declarant/Sen2:Organization/Org3:INN"));
+    const int inn = SchemaNodeAt(tree, QStringLiteral("ZoneToGKN/Declarant/Sen2:Organization/Org3:INN"));
     ASSERT_GE(inn, 0);
-    EXPECT_TRUE(ChildTexts(tree, inn).contains(QStringLiteral("Patterns1: \\d{10}")));
+    EXPECT_TRUE(SchemaChildTexts(tree, inn).contains(QStringLiteral("Patterns1: \\d{10}")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "dictionary/schema_tree.h"
+#include "dictionary/schema_tree_helpers.h"
 
 #include "dictionary/schema_commands.h"
 #include "support/scripted_asker.h"
@@ -14,26 +15,6 @@ using schema::Particle;
 using schema::ParticleKind;
 
 QString SmallSchema() { return TestDataFolder() + "/dictionary/schema_small/V/KAISToGKN/KAISToGKN_v05.xsd"; }
-
-QStringList ChildTexts(const SchemaTree& tree, int parent)
-{
-    QStringList texts;
-    for (const SchemaTreeNode& n : tree.nodes) {
-        if (n.parent == parent)
-            texts << n.text;
-    }
-    return texts;
-}
-
-// The node whose path is given, -1 when none.
-int NodeAt(const SchemaTree& tree, const QString& path)
-{
-    for (int i = 0; i < tree.size(); ++i) {
-        if (GetNodePath(tree, i) == path)
-            return i;
-    }
-    return -1;
-}
 
 class SmallSchemaTree : public ::testing::Test {
 protected:
@@ -55,7 +36,7 @@ TEST_F(SmallSchemaTree, RootChildrenCarryTheMarks)
     EXPECT_EQ(root.key, QStringLiteral("KAISToGKN"));
     EXPECT_EQ(root.text, QStringLiteral("KAISToGKN"));  // no marks, no annotation
     EXPECT_TRUE(root.expanded);
-    EXPECT_EQ(ChildTexts(tree, 0), (QStringList{
+    EXPECT_EQ(SchemaChildTexts(tree, 0), (QStringList{
                                        "O Title / Титул",
                                        "У X",                             // obligatory, in an optional choice
                                        "У M3 X3",                         // obligatory, at most 3
@@ -71,34 +52,34 @@ TEST_F(SmallSchemaTree, RootChildrenCarryTheMarks)
                                        "A Code",
                                    }));
     // A group line gives its last word to the paths below it.
-    const int alternative = NodeAt(tree, QStringLiteral("KAISToGKN/узлов)"));
+    const int alternative = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/узлов)"));
     ASSERT_GE(alternative, 0);
-    EXPECT_EQ(ChildTexts(tree, alternative), (QStringList{"O A1", "O A2"}));
+    EXPECT_EQ(SchemaChildTexts(tree, alternative), (QStringList{"O A1", "O A2"}));
 }
 
 TEST_F(SmallSchemaTree, ElementChildrenComeInOrderFacetsContentAttributesValues)
 {
-    const int e = NodeAt(tree, QStringLiteral("KAISToGKN/E"));
+    const int e = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/E"));
     ASSERT_GE(e, 0);
-    EXPECT_EQ(ChildTexts(tree, e), (QStringList{"AO URL / Ссылка", "A Kind", "A Ver"}));
-    const int kind = NodeAt(tree, QStringLiteral("KAISToGKN/E/@Kind"));
-    EXPECT_EQ(ChildTexts(tree, kind), (QStringList{"baseType2: anySimpleType", "baseType1: string",
+    EXPECT_EQ(SchemaChildTexts(tree, e), (QStringList{"AO URL / Ссылка", "A Kind", "A Ver"}));
+    const int kind = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/E/@Kind"));
+    EXPECT_EQ(SchemaChildTexts(tree, kind), (QStringList{"baseType2: anySimpleType", "baseType1: string",
                                                    "Type: Com:tKind", "01 / Первый", "02 / 02"}));
-    const int ver = NodeAt(tree, QStringLiteral("KAISToGKN/E/@Ver"));
-    EXPECT_EQ(ChildTexts(tree, ver),
+    const int ver = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/E/@Ver"));
+    EXPECT_EQ(SchemaChildTexts(tree, ver),
               (QStringList{"baseType1: anySimpleType", "Type: string", "fixedValue: 05"}));
-    const int title = NodeAt(tree, QStringLiteral("KAISToGKN/Title"));
-    EXPECT_EQ(ChildTexts(tree, title), (QStringList{"Type: tTitle", "O Name", "O Sum"}));
+    const int title = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/Title"));
+    EXPECT_EQ(SchemaChildTexts(tree, title), (QStringList{"Type: tTitle", "O Name", "O Sum"}));
     // Root attributes are keyed by position.
-    EXPECT_EQ(tree.nodes[size_t(NodeAt(tree, "KAISToGKN/@Version"))].key, QStringLiteral("ChAN1"));
-    EXPECT_EQ(tree.nodes[size_t(NodeAt(tree, "KAISToGKN/@Code"))].key, QStringLiteral("ChAN2"));
+    EXPECT_EQ(tree.nodes[size_t(SchemaNodeAt(tree, "KAISToGKN/@Version"))].key, QStringLiteral("ChAN1"));
+    EXPECT_EQ(tree.nodes[size_t(SchemaNodeAt(tree, "KAISToGKN/@Code"))].key, QStringLiteral("ChAN2"));
 }
 
 TEST_F(SmallSchemaTree, SelfContainingTypeIsExpandedOncePerPath)
 {
-    const int child = NodeAt(tree, QStringLiteral("KAISToGKN/Node/Child"));
+    const int child = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/Node/Child"));
     ASSERT_GE(child, 0);
-    EXPECT_EQ(ChildTexts(tree, child), (QStringList{"Type: tNode"}));
+    EXPECT_EQ(SchemaChildTexts(tree, child), (QStringList{"Type: tNode"}));
 }
 
 TEST_F(SmallSchemaTree, RebuildKeepsKeysUnique)
@@ -187,8 +168,8 @@ TEST(SchemaTree, GroupNodeTextsFollowTheirOccurrence)
         SchemaTree tree;
         SchemaTreeBuilder builder(tree, sources);
         ASSERT_TRUE(builder.buildFromModel(m.model, QStringLiteral("R1")));  // digits of the root name dropped
-        EXPECT_EQ(ChildTexts(tree, 0), (QStringList{QString::fromUtf8(c.text), "D"})) << c.min << " " << c.max;
-        EXPECT_EQ(ChildTexts(tree, 1), QStringList{"O A"});
+        EXPECT_EQ(SchemaChildTexts(tree, 0), (QStringList{QString::fromUtf8(c.text), "D"})) << c.min << " " << c.max;
+        EXPECT_EQ(SchemaChildTexts(tree, 1), QStringList{"O A"});
         EXPECT_EQ(tree.nodes[0].key, QStringLiteral("R1"));
     }
 }
