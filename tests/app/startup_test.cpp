@@ -80,7 +80,8 @@ TEST(Startup, MainShowsTheSplashThenRegistersTheTypeAndShowsTheMainWindow)
         if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible())
             mainWindow = m;
     ASSERT_NE(mainWindow, nullptr);
-    EXPECT_EQ(mainWindow->windowTitle(), AppTitle);
+    // the editor's main window, titled for a new document without a name
+    EXPECT_EQ(mainWindow->windowTitle(), AppTitle + QLatin1Char(' ') + ProgramVersionText());
     mainWindow->close();
 }
 

@@ -1,5 +1,8 @@
 #include "app/utilities/number_helpers.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -220,13 +223,20 @@ QString RoundToInteger(const QString& text)
     return PlainNumberText(sign * whole);
 }
 
-QString FormatTwoDecimals(QStringView text)
+QString FormatFixedDecimals(QStringView text, int decimals)
 {
+    decimals = std::clamp(decimals, 0, 15);
     QString pointed = text.toString();
     pointed.replace(QLatin1Char(','), QLatin1Char('.'));
     const double v = LeadingNumber(pointed);
-    const QString rounded = RoundDecimalText(PlainNumberText(std::fabs(v)), 2);
-    if (v < 0 && rounded != QStringLiteral("0.00"))
+    const QString rounded = RoundDecimalText(PlainNumberText(std::fabs(v)), decimals);
+    const bool zero = !rounded.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (v < 0 && !zero)
         return QLatin1Char('-') + rounded;
     return rounded;
+}
+
+QString FormatTwoDecimals(QStringView text)
+{
+    return FormatFixedDecimals(text, 2);
 }

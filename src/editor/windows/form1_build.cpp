@@ -1,0 +1,70 @@
+// Form1: creating and preparing the field controls of section instances, the
+// grid columns and the tab strip; the window side of a document reset.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabBar>
+
+#include "dictionary/classifier_combo.h"
+#include "editor/windows/form1.h"
+#include "editor/windows/window_state.h"
+
+void Form1::createScreen()
+{
+    ScreenTables t;
+    t.fields = &m_def.Fields;
+    t.columns = &m_def.Columns;
+    t.sections = &m_def.Sections;
+    t.firstField = &m_def.SectionFirstField;
+    t.instances = &SectionInstances;
+    t.sectionIndex = [this](const QString& key) { return m_def.НомерРаздела(key); };
+    t.firstColumnRow = [this](const QString& key) { return m_def.НомерНачальныйТаблицы(key, false); };
+    t.calculatedValue = [this](int element) { return m_def.CalculatedValues.value(element); };
+    m_screen = std::make_unique<SectionScreen>(std::move(t), ScreenRules::MainWindow, Frame1, m_client, TS1);
+    m_screen->controlCreated = [this](QWidget* control, int element) {
+        if (m_services.controlCreated)
+            m_services.controlCreated(control, element);
+    };
+    m_screen->fillCombo = [this](QComboBox* combo, const QString& dictionary) {
+        FillClassifierCombo(combo, m_def.Dictionaries, dictionary, QString());
+    };
+    m_screen->keepColumnWidths = [this] {
+        auto* keep = qobject_cast<QCheckBox*>(Элемент(НомерЗакладки(QStringLiteral("МПШиринаГраф")), 0).control);
+        return keep && keep->isChecked();
+    };
+}
+
+void Form1::BuildSectionControls(bool newestOnly, int section)
+{
+    m_screen->build(newestOnly, section, innerWidth() - 400 - 575);
+    if (m_services.loadFieldLists)
+        m_services.loadFieldLists(newestOnly, section);
+    if (!newestOnly && m_services.loadColumnLists)
+        m_services.loadColumnLists();
+}
+
+void Form1::ResetSectionScreens()
+{
+    m_screen->reset();
+    for (auto& row : m_scrollPositions)
+        for (int& p : row)
+            p = 0;
+    SectionInstances.clear();
+    for (int s = 0; s < m_def.SectionCount(); ++s) {
+        SectionInstances.setAdded(s, 1, m_def.Sections.Mandatory.value(s));
+        SectionInstances.setCount(s, m_def.Sections.Mandatory.value(s) ? 1 : 0);
+    }
+    hideCellEditors();
+    m_screen->resetTabs();
+}
+
+void Form1::hideCellEditors()
+{
+    if (m_services.hideCellEditors)
+        m_services.hideCellEditors();
+    m_screen->hideColumnCombos();
+}
+
+QComboBox* Form1::CmT(int columnRow) const { return m_screen->columnCombo(columnRow); }
+
+QList<QWidget*> Form1::tabOrder() const { return m_screen->tabOrder(); }
