@@ -10,7 +10,7 @@
 
 int SchemaTree::add(const QString& parentKey, const QString& key, const QString& text)
 {
-    if (m_index.contains(key))
+    if (size() >= maxNodes || m_index.contains(key))
         return -1;
     int parent = -1;
     if (!parentKey.isEmpty()) {

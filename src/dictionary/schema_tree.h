@@ -21,8 +21,15 @@ struct SchemaTreeNode {
 // collection); children keep their order under their parent.
 class SchemaTree {
 public:
+    // Shared types are shown again at every use, so a schema can describe a
+    // tree far larger than any window can hold; past this many nodes no node
+    // is added.
+    static constexpr int kMaxNodes = 500000;
+    int maxNodes = kMaxNodes;
+
     // Adds a node under the node of parentKey ("" adds a root). Gives the
-    // new node's index, or -1 when the key is taken or the parent is unknown.
+    // new node's index, or -1 when the key is taken, the parent is unknown
+    // or the tree is full.
     int add(const QString& parentKey, const QString& key, const QString& text);
     int indexOf(const QString& key) const { return m_index.value(key, -1); }
     void clear();

@@ -93,6 +93,17 @@ TEST_F(SmallSchemaTree, RebuildKeepsKeysUnique)
     EXPECT_EQ(tree.nodes[1].key, QStringLiteral("Ch1N%1").arg(builder.NodeCounter / 2 + 1));
 }
 
+TEST(SchemaTree, StopsAddingNodesWhenFull)
+{
+    SchemaSources sources;
+    SchemaTree tree;
+    tree.maxNodes = 3;
+    SchemaTreeBuilder builder(tree, sources);
+    builder.ЗагрузитьСхемуВСЮ(SmallSchema(), QStringLiteral("KAISToGKN"), QStringLiteral("KAISToGKN"));
+    EXPECT_EQ(tree.size(), 3);
+    EXPECT_EQ(SchemaChildTexts(tree, 1), QStringList{"Type: tTitle"});
+}
+
 TEST(SchemaTree, MissingRootShowsTheMessageAndLeavesTheTreeEmpty)
 {
     SchemaSources sources;
