@@ -42,12 +42,12 @@ protected:
 TEST_F(SchemaModelFiles, ImportsAreReadFromLocalFilesOnly)
 {
     write(QStringLiteral("common/c.xsd"),
-          SchemaText(kXs + " targetNamespace=\"urn:c\"", "<xs:simpleType name=\"tC\"><xs:restriction "
+          XsdText(kXs + " targetNamespace=\"urn:c\"", "<xs:simpleType name=\"tC\"><xs:restriction "
                                                          "base=\"xs:string\"><xs:maxLength value=\"5\"/>"
                                                          "</xs:restriction></xs:simpleType>"));
     const QString path = write(
         QStringLiteral("main/m.xsd"),
-        SchemaText(kXs + " xmlns:c=\"urn:c\"",
+        XsdText(kXs + " xmlns:c=\"urn:c\"",
                    "<xs:import namespace=\"urn:c\" schemaLocation=\"..\\Common\\C.XSD\"/>"
                    "<xs:import namespace=\"urn:far\" schemaLocation=\"http://127.0.0.1:9/far.xsd\"/>"
                    "<xs:element name=\"R\" type=\"c:tC\"/>"));
@@ -69,7 +69,7 @@ TEST_F(SchemaModelFiles, DocumentTypeDeclarationsAndMissingFilesGiveNoModel)
     const QString withDoctype = write(
         QStringLiteral("d.xsd"),
         QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE xs:schema [<!ENTITY e \"x\">]>") +
-            SchemaText(kXs, "<xs:element name=\"R\" type=\"xs:string\"/>").section('\n', 1));
+            XsdText(kXs, "<xs:element name=\"R\" type=\"xs:string\"/>").section('\n', 1));
     const schema::LoadResult refused = schema::LoadSchemaModel(withDoctype, QString());
     EXPECT_FALSE(refused.model);
     EXPECT_TRUE(refused.errors.join('\n').contains(QStringLiteral("document type declaration refused")));

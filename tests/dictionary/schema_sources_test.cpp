@@ -82,19 +82,19 @@ TEST_F(SchemaSourceFolders, VersionFolderReadsSubfoldersFirstThenItselfAndNothin
 {
     const QString v = QStringLiteral("xmlGRT/KAISToGKN_v05");
     write(v + "/KAISToGKN/KAISToGKN_v05.xsd",
-          SchemaText(kXs + " xmlns=\"urn:kais\" xmlns:C=\"urn:c\" targetNamespace=\"urn:kais\""));
+          XsdText(kXs + " xmlns=\"urn:kais\" xmlns:C=\"urn:c\" targetNamespace=\"urn:kais\""));
     // Two declarations of one URI: the one read first (folder "A" before
     // "KAISToGKN") keeps its prefix.
-    write(v + "/A/first.XSD", SchemaText(kXs + " xmlns:First=\"urn:c\"",
+    write(v + "/A/first.XSD", XsdText(kXs + " xmlns:First=\"urn:c\"",
                                          "<xs:simpleType name=\"tK\"><xs:restriction base=\"xs:string\">"
                                          "<xs:enumeration value=\"1\"><xs:annotation><xs:documentation>Один"
                                          "</xs:documentation></xs:annotation></xs:enumeration>"
                                          "<xs:enumeration value=\"2\"/></xs:restriction></xs:simpleType>"));
-    write(v + "/A/deeper/hidden.xsd", SchemaText(kXs + " xmlns:Deep=\"urn:deep\""));
-    write(v + "/A/ignored.xml", SchemaText(kXs + " xmlns:Xml=\"urn:xml\""));
+    write(v + "/A/deeper/hidden.xsd", XsdText(kXs + " xmlns:Deep=\"urn:deep\""));
+    write(v + "/A/ignored.xml", XsdText(kXs + " xmlns:Xml=\"urn:xml\""));
     write(v + "/A/broken.xsd", QStringLiteral("<xs:schema"));
-    write(v + "/own.Xsd", SchemaText(kXs + " xmlns:Own=\"urn:own\""));
-    write(QStringLiteral("xmlGRT/KAISToGKN_v03/other.xsd"), SchemaText(kXs + " xmlns:Other=\"urn:other\""));
+    write(v + "/own.Xsd", XsdText(kXs + " xmlns:Own=\"urn:own\""));
+    write(QStringLiteral("xmlGRT/KAISToGKN_v03/other.xsd"), XsdText(kXs + " xmlns:Other=\"urn:other\""));
 
     SchemaSources s;
     ASSERT_TRUE(ReadSchemaSources(root() + "/" + v + "/KAISToGKN/KAISToGKN_v05.xsd", s));
@@ -107,9 +107,9 @@ TEST_F(SchemaSourceFolders, VersionFolderReadsSubfoldersFirstThenItselfAndNothin
 
 TEST_F(SchemaSourceFolders, ProgramFolderIsTheSourceOfTheOldSchema)
 {
-    write(QStringLiteral("xmlGRT/STD_KAIS.xsd"), SchemaText(kXs + " xmlns:Std=\"urn:std\""));
-    write(QStringLiteral("beside.xsd"), SchemaText(kXs + " xmlns:Beside=\"urn:beside\""));
-    write(QStringLiteral("xmlGRT/KAISToGKN_v03/deep.xsd"), SchemaText(kXs + " xmlns:Deep=\"urn:deep\""));
+    write(QStringLiteral("xmlGRT/STD_KAIS.xsd"), XsdText(kXs + " xmlns:Std=\"urn:std\""));
+    write(QStringLiteral("beside.xsd"), XsdText(kXs + " xmlns:Beside=\"urn:beside\""));
+    write(QStringLiteral("xmlGRT/KAISToGKN_v03/deep.xsd"), XsdText(kXs + " xmlns:Deep=\"urn:deep\""));
     SchemaSources s;
     ASSERT_TRUE(ReadSchemaSources(root() + "/xmlGRT/STD_KAIS.xsd", s));
     EXPECT_EQ(s.NamespacePrefixes, (QStringList{"xs", "Std", "Beside"}));
@@ -125,7 +125,7 @@ TEST_F(SchemaSourceFolders, MissingFileOrForeignPrefixFails)
     // reading: the files after it are not read.
     write(QStringLiteral("xmlGRT/0bad.xsd"), QStringLiteral("<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/"
                                                          "XMLSchema\" xmlns:A=\"urn:a\"/>"));
-    write(QStringLiteral("xmlGRT/STD_KAIS.xsd"), SchemaText(kXs + " xmlns:Std=\"urn:std\""));
+    write(QStringLiteral("xmlGRT/STD_KAIS.xsd"), XsdText(kXs + " xmlns:Std=\"urn:std\""));
     EXPECT_FALSE(ReadSchemaSources(root() + "/xmlGRT/STD_KAIS.xsd", s));
     EXPECT_FALSE(s.IsKnownNamespace(QStringLiteral("urn:std")));
 }

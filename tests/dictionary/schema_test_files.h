@@ -14,7 +14,7 @@ inline void WriteSchemaFile(const QString& path, const QString& text)
 }
 
 // A schema element declaring the namespaces, around body.
-inline QString SchemaText(const QString& declarations, const QString& body = QString())
+inline QString XsdText(const QString& declarations, const QString& body = QString())
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xs:schema %1>%2</xs:schema>\n")
         .arg(declarations, body);
