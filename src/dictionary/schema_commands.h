@@ -53,7 +53,7 @@ public:
     // `Form1.НомерРаздела` gives for the key.
     virtual bool isInstanceAdded(const QString& sectionKey, int instance) = 0;
     virtual void selectTab(int tab) = 0;
-    // Part 0 control of an element number (`Form1.Элемент`).
+    // The value control of an element number (`Form1.Элемент` with 0).
     virtual bool isControlVisible(int element) = 0;
     virtual int scrollMin() const = 0;
     virtual int scrollMax() const = 0;
