@@ -13,8 +13,10 @@
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
 #include "document/document_reader.h"
+#include "editor/fields/form1_field_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
+#include "xmlimport/form1_import.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -98,6 +100,8 @@ void ShowMainWindow()
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
     InstallDocumentServices(*window);
+    ConnectFieldEditing(*window);
+    ConnectImportCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

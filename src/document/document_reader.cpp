@@ -29,6 +29,8 @@
 #include "dictionary/classifier_combo.h"
 #include "editor/windows/control_registry.h"
 #include "platform/app_settings.h"
+#include "xmlimport/form1_import.h"
+#include "xmlimport/import_command.h"
 
 namespace {
 
@@ -178,11 +180,14 @@ public:
             return std::nullopt;
         return path;
     }
+    // An XML file chosen in the Open dialog is imported into the open document.
     void openXmlFile(const QString& path) override
     {
-        if (m_form.services().importCadastralXml)
-            m_form.services().importCadastralXml();
-        Q_UNUSED(path);
+        Form1ImportTarget target(m_form);
+        ImportXmlFile(target, path);
+        for (QWidget* w : m_form.controls().members(Family::FG))
+            if (auto* grid = dynamic_cast<Grid*>(w))
+                RenumberRows(*grid);
     }
 
     // Lists and widths.
