@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -151,6 +152,36 @@ TEST_F(DocumentWindowTest, DamagedAndRefusedFilesKeepTheOpenDocument)
     EXPECT_EQ(SectionInstances.count(def.НомерРаздела("Участки")), 300);
     ASSERT_TRUE(field(kApplication));
     EXPECT_EQ(field(kApplication)->text(), "open");
+}
+
+TEST_F(DocumentWindowTest, FieldListsFillTheComboBoxesAndSavingRemembersTypedValues)
+{
+    ScriptedAsker asker;
+    const QString lists = JoinPath(ProgramFolder(), "listgrt03.txt");
+    ASSERT_TRUE(WriteAnsiFileAtomically(lists, "\"Гравион:Реконтур\",\"\",\"4.1.0\"\r\n"
+                                               "\"Документы\",\"ДокументНомер\",\"12-45\"\r\n"
+                                               "\"Документы\",\"Нет такого\",\"x\"\r\n"));
+    w().services().createDocument();
+    auto* combo = qobject_cast<QComboBox*>(w().Элемент(def.НомерЗакладки("ДокументНомер"), 0).control);
+    ASSERT_TRUE(combo);
+    EXPECT_GE(combo->findText("12-45"), 0);
+
+    // A value typed into the field is remembered by the next save.
+    combo->setEditText(" 77 ");
+    w().TextFile->setText("Реестр 3");
+    w().services().saveDocumentCommand();
+    const QString text = *ReadAnsiFile(lists);
+    EXPECT_TRUE(text.contains("\"Документы\",\"ДокументНомер\",\"12-45\"\r\n"));
+    EXPECT_TRUE(text.contains("\"Документы\",\"ДокументНомер\",\"77\"\r\n"));
+    EXPECT_TRUE(QFile::exists(JoinPath(ProgramFolder(), "listgrt03_bak.txt")));
+
+    // A file whose first line is no header: the status says so, nothing is added.
+    ASSERT_TRUE(WriteAnsiFileAtomically(lists, "\"Документы\",\"ДокументНомер\",\"99\"\r\n"));
+    DocumentModified = false;
+    w().services().createDocument();
+    combo = qobject_cast<QComboBox*>(w().Элемент(def.НомерЗакладки("ДокументНомер"), 0).control);
+    ASSERT_TRUE(combo);
+    EXPECT_LT(combo->findText("99"), 0);
 }
 
 }  // namespace
