@@ -365,8 +365,10 @@ void Form1DocumentWindow::applyColumnWidths(double width, bool applyStored, bool
     const DocumentDefinition& def = m_form.definition();
     const bool ticked = m_form.НомерЗакладки(DocTexts::kKeepWidthsField) >= 0
                         && fieldText(DocTexts::kKeepWidthsField) == DocTexts::kTicked;
+    // The reference grid is measured only where a rescale can follow.
+    const bool rescale = width == -1 && !applyStored && m_form.resizeReferenceWidth > 0;
     const WidthPlan plan = PlanColumnWidths(m_form.isMinimized(), ticked, width, applyStored, keepStored,
-                                            m_form.resizeReferenceWidth, firstTableWidth());
+                                            m_form.resizeReferenceWidth, rescale ? firstTableWidth() : -1);
     if (plan.action == WidthAction::Nothing)
         return;
     std::vector<int> shares = widthShares();
