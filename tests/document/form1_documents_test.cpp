@@ -184,4 +184,18 @@ TEST_F(DocumentWindowTest, FieldListsFillTheComboBoxesAndSavingRemembersTypedVal
     EXPECT_LT(combo->findText("99"), 0);
 }
 
+TEST_F(DocumentWindowTest, RememberedColumnWidthsAreReadAtEveryNewDocument)
+{
+    ScriptedAsker asker;
+    const int column = 1;  // ЗУУчНомерЕГРОКН, compiled width 85
+    ASSERT_EQ(def.Columns[column].ColumnKey, "ЗУУчНомерЕГРОКН");
+    ASSERT_TRUE(WriteAnsiFileAtomically(JoinPath(ProgramFolder(), "inigrt_03.txt"),
+                                        "\"Участки\",\"ЗУУчНомераЕГРОКН\",\"ЗУУчНомерЕГРОКН\",\"60\"\r\n"
+                                        "\"Участки\",\"ЗУУчНомераЕГРОКН\",\"Нет\",\"10\"\r\n"));
+    w().services().createDocument();
+    // The setting "keep widths" is ticked by default: the remembered share stays.
+    EXPECT_EQ(def.Columns[column].WidthPercent, "60");
+    EXPECT_EQ(def.Columns[column].DefaultWidthPercent, "85");
+}
+
 }  // namespace
