@@ -10,6 +10,7 @@
 #include "app/splash_window.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "editor/commands/copy_fields_window.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/main_window_services.h"
@@ -97,6 +98,7 @@ void ShowMainWindow()
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    InstallCopyFieldsService(*window);
     window->Form_Load();
     window->show();
 }
