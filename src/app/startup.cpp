@@ -13,8 +13,10 @@
 #include "editor/commands/copy_fields_window.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
+#include "editor/fields/form1_field_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
+#include "xmlimport/form1_import.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -97,6 +99,8 @@ void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
+    ConnectFieldEditing(*window);
+    ConnectImportCommand(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     InstallCopyFieldsService(*window);
     window->Form_Load();
