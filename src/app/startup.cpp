@@ -101,8 +101,8 @@ void ShowMainWindow()
     auto* window = new Form1(definition, MainWindowServices());
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
     InstallCopyFieldsService(*window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();
 }
