@@ -10,6 +10,7 @@
 #include "app/splash_window.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "editor/commands/copy_fields_window.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
 #include "document/document_reader.h"
@@ -102,6 +103,7 @@ void ShowMainWindow()
     InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
+    InstallCopyFieldsService(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();
