@@ -515,11 +515,17 @@ void Form1DocumentWindow::documentSaved()
                     break;
                 }
             const auto* grid = dynamic_cast<const Grid*>(m_form.Элемент(ElementOf(instance, row), 0).control);
-            if (!grid)
+            // A grid that was never laid out has no widths worth remembering.
+            if (!grid || grid->gridWidth() <= 0)
                 continue;
             MeasuredTable table{row, {}};
-            for (int v = 1; v < grid->cols(); ++v)
-                table.percents.push_back(WidthPercent(grid->colWidth(v), grid->gridWidth()));
+            const int first = layout.firstColumnRow(fields[row].key);
+            for (int v = 1; v < grid->cols(); ++v) {
+                const auto& columns = m_form.definition().Columns;
+                const int c = first + v - 1;
+                const int def = first >= 0 && c < int(columns.size()) ? ShareOf(columns[size_t(c)].DefaultWidthPercent) : -1;
+                table.percents.push_back(grid->colWidth(v) > 0 ? WidthPercent(grid->colWidth(v), grid->gridWidth()) : def);
+            }
             measured.push_back(std::move(table));
         }
     }
