@@ -557,7 +557,8 @@ void AddressDialogWindow::changeEvent(QEvent* event)
     // Another window of the program became active (not a question asked on
     // the dialog's behalf): the dialog goes away without accepting.
     QWidget* active = QApplication::activeWindow();
-    if (active && active != this && !qobject_cast<QMessageBox*>(active) && !isAncestorOf(active))
+    if (active && active != this && active->windowType() != Qt::Popup && !qobject_cast<QMessageBox*>(active) &&
+        !isAncestorOf(active))
         closeWithoutAccepting();
 }
 
