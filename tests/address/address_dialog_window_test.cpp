@@ -182,6 +182,36 @@ TEST_F(AddressDialogWindowTest, OtherFillMovesTheAddressIntoOther)
     EXPECT_EQ(w.index1()->text(), QStringLiteral("2"));
 }
 
+TEST_F(AddressDialogWindowTest, PickingAnItemShowsItsCodes)
+{
+    AddressDialogWindow w(request(0));
+    const int p = w.com(0)->findText(U("Тверская обл"));
+    ASSERT_GE(p, 0);
+    w.com(0)->setCurrentIndex(p);
+    emit w.com(0)->activated(p);
+    EXPECT_EQ(w.index1()->text(), QStringLiteral("170000"));
+    EXPECT_EQ(w.txt1()->text(), QStringLiteral("28000000000"));
+    EXPECT_EQ(w.txt2()->text(), QStringLiteral("6900000000000"));
+}
+
+TEST_F(AddressDialogWindowTest, OkatoOnlyReadingFindsTheLevels)
+{
+    AddressDialogRequest r = request(0, QStringLiteral("28220000002"));
+    r.okatoOnly = true;
+    AddressDialogWindow w(r);
+    EXPECT_EQ(w.txt1()->text(), QStringLiteral("28220000002"));
+    EXPECT_EQ(w.txt2()->text(), QStringLiteral("6900500000200"));
+    EXPECT_EQ(w.com(0)->currentText(), U("Тверская обл"));
+    EXPECT_EQ(w.com(1)->currentText(), U("Калининский р-н"));
+    EXPECT_TRUE(w.com(2)->currentText().isEmpty());
+    EXPECT_EQ(w.com(5)->currentText(), U("Малая д"));
+    EXPECT_TRUE(w.com(6)->currentText().isEmpty());
+    ScriptedAsker asker;
+    w.okButton()->click();
+    EXPECT_EQ(w.outcome().result, QStringLiteral("28220000002"));
+    EXPECT_TRUE(asker.texts.isEmpty());
+}
+
 // Runs the dialog through its entry function; `act` works the open dialog.
 AddressDialogOutcome RunDialog(const AddressDialogRequest& r, std::function<void(AddressDialogWindow&)> act)
 {
