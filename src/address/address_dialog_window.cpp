@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -259,9 +260,15 @@ void AddressDialogWindow::layoutForMode()
 void AddressDialogWindow::openDatabase()
 {
     const QString path = LocateKladrDatabase(m_request.kladrPathSetting);
-    m_db = KladrDatabase::open(path);
+    QString error;
+    m_db = KladrDatabase::open(path, &error);
     if (!m_db) {
         setWindowTitle(AddressTexts::kDialogCaptionNoDatabase);
+        // A file that is there but cannot be read as the classifier is worth
+        // a word; the incoming address is still shown, so that OK cannot
+        // replace it with an empty one.
+        if (QFileInfo(path).isFile())
+            MsgBox(error, Msg::OkOnly | Msg::Exclamation);
         return;
     }
     m_itemTable.clearCodesAndIndexes();

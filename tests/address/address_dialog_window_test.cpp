@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +80,24 @@ TEST_F(AddressDialogWindowTest, WithoutDatabaseTheCaptionSaysSoAndTheValueIsStil
     EXPECT_EQ(w.index1()->text(), QStringLiteral("170000"));
     EXPECT_EQ(w.com(7)->currentText(), U("12 д"));
     EXPECT_EQ(w.com(7)->count(), 8);  // the fixed patterns are there anyway
+}
+
+TEST_F(AddressDialogWindowTest, AFileThatIsNoClassifierIsReportedAndTheValueKept)
+{
+    AddressDialogRequest r = request(0, U("'''Тверская обл"));
+    QTemporaryDir dir;
+    r.kladrPathSetting = dir.filePath(QStringLiteral("kladr.sqlite"));
+    QFile file(r.kladrPathSetting);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    ScriptedAsker asker;
+    AddressDialogWindow w(r);
+    ASSERT_EQ(asker.texts.size(), 1);
+    EXPECT_EQ(asker.styles[0], Msg::OkOnly | Msg::Exclamation);
+    EXPECT_FALSE(w.databaseOpen());
+    EXPECT_EQ(w.windowTitle(), AddressTexts::kDialogCaptionNoDatabase);
+    EXPECT_EQ(w.com(0)->currentText(), U("Тверская обл"));
 }
 
 TEST_F(AddressDialogWindowTest, TypingCompletesAndTheListsFollowTheChoices)
