@@ -13,16 +13,10 @@ namespace {
 const QString kCiolkovskyShown = QStringLiteral("Циолковский г.");
 const QString kCiolkovskyStored = QStringLiteral("Циолковский г");
 
-// The parts ParseLocationXml reads, in its order.
-const char* const kParsedElements[] = {"KLADR",    "OKATO",  "PostalCode", "Region",        "District",
-                                       "City",     "Locality", "Street",   "Level1",        "Level2",
-                                       "Apartment", "Level3", "UrbanDistrict", "SovietVillage", "Note",
-                                       "Other",    "OKTMO"};
-
 // Location XML elements of the levels 1 to 10.
-const char* const kLevelElements[kLevelBoxCount] = {"",       "District", "City",   "UrbanDistrict",
-                                                    "SovietVillage", "Locality", "Street", "Level1",
-                                                    "Level2", "Level3",   "Apartment"};
+const char* const kLevelElements[kLevelBoxCount] = {
+    "", "District", "City", "UrbanDistrict", "SovietVillage", "Locality", "Street", "Level1", "Level2", "Level3",
+    "Apartment"};
 
 xml::Node FindLocationElement(const xml::Document& doc, const char* name)
 {
@@ -48,9 +42,9 @@ QString FreeTextPart(const QString& text)
 // Name of a level in the dialog's own default-type question.
 QString DialogLevelName(int level, int mode)
 {
-    static const char* const kNames[kLevelBoxCount] = {"",         "Район",    "МО",     "Городской район",
-                                                       "Сельсовет", "Населенный пункт", "Улица", "Дом",
-                                                       "Корпус",   "Строение", "Квартира"};
+    static const char* const kNames[kLevelBoxCount] = {
+        "", "Район", "МО", "Городской район", "Сельсовет", "Населенный пункт", "Улица", "Дом", "Корпус", "Строение",
+        "Квартира"};
     if (level < 0 || level >= kLevelBoxCount || (IsCompactMode(mode) && level > 5))
         return QString();
     return QString::fromUtf8(kNames[level]);
@@ -80,11 +74,14 @@ ParsedLocation ParseLocationXml(const QString& text, int mode, const RegionNameL
     const xml::Node root = doc.documentElement();
     if (root.isNull() || root.name() != QStringLiteral("Location"))
         return parsed;
-    for (const char* name : kParsedElements) {
-        const xml::Node e = FindLocationElement(doc, name);
+    // The parts of an address value, with the OKTMO code as the 17th.
+    for (int i = 0; i < kDialogPartCount; ++i) {
+        const xml::Node e = i < kConvertedPartCount
+                                ? doc.selectSingleNode(QStringLiteral("//") + AddressPartElementName(i))
+                                : FindLocationElement(doc, "OKTMO");
         QString part;
         if (e.isNull()) {
-        } else if (qstrcmp(name, "Region") == 0) {
+        } else if (i == kPartRegion) {
             part = RegionFromElementText(e.text(), regionName);
         } else if (e.hasAttributes()) {
             for (const char* attribute : {"Name", "Value", "Type"}) {

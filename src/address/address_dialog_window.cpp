@@ -597,8 +597,7 @@ void AddressDialogWindow::closeWithoutAccepting()
 
 void AddressDialogWindow::clearBoxes()
 {
-    for (QLineEdit* e : {m_index})
-        e->clear();
+    m_index->clear();
     m_other->clear();
     m_note->clear();
     m_okato->clear();
