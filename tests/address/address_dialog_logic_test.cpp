@@ -38,9 +38,10 @@ TEST(AddressDialogLogic, ParseLocationXmlReadsEveryPartInTheDialogsOrder)
     const QStringList expected = Parts("6900000100000010001'28401000000'170000'Тверская обл''Циолковский г.''"
                                        "Советская ул'12 д''3 кв''''' у \"старой\" мельницы'28701000");
     ASSERT_EQ(parsed.parts.size(), 17);
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < 17; ++i) {
         if (i != kPartOther)
             EXPECT_EQ(parsed.parts[i], expected[i]) << i;
+    }
     // The apostrophes stay inside their own part; blanks are squeezed.
     EXPECT_EQ(parsed.parts[kPartOther], U("у 'старой' мельницы"));
     EXPECT_EQ(parsed.russianFederation, false);
