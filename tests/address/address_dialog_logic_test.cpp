@@ -39,8 +39,9 @@ TEST(AddressDialogLogic, ParseLocationXmlReadsEveryPartInTheDialogsOrder)
                                        "Советская ул'12 д''3 кв''''' у \"старой\" мельницы'28701000");
     ASSERT_EQ(parsed.parts.size(), 17);
     for (int i = 0; i < 17; ++i) {
-        if (i != kPartOther)
-            EXPECT_EQ(parsed.parts[i], expected[i]) << i;
+        if (i == kPartOther)
+            continue;
+        EXPECT_EQ(parsed.parts[i], expected[i]) << i;
     }
     // The apostrophes stay inside their own part; blanks are squeezed.
     EXPECT_EQ(parsed.parts[kPartOther], U("у 'старой' мельницы"));
