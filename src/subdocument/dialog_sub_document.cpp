@@ -6,11 +6,15 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 
 #include "app/asker.h"
 #include "app/program_folder.h"
 #include "app/utilities/text_helpers.h"
 #include "definition/document_definition.h"
+#include "document/default_rows.h"
+#include "document/document_model.h"
+#include "document/text_file.h"
 #include "dialogs/text_viewer_window.h"
 #include "editor/fields/main_field_workers.h"
 #include "editor/grids/grid_control.h"
@@ -339,7 +343,35 @@ void DialogSubDocument::openSubDocument() {
     m_dialog.setStatusText(SubDocText::Opened);
 }
 
+void DialogSubDocument::createSubRecord() {
+    m_dialog.ResetDocument();
+    m_dialog.BuildSectionControls(false, 0);
+    if (const auto text = ReadAnsiFile(JoinPath(ProgramFolder(), kDialogDefaultRowsFileName))) {
+        for (const DefaultRowsBlock& block : ParseDefaultRows(*text)) {
+            for (size_t row = 0; row < m_fields.size(); ++row) {
+                if (m_fields[row].kind != QStringLiteral("Таблица") || m_fields[row].key != block.key) continue;
+                GridControl* grid = AsGrid(control(int(row)));
+                if (!grid) continue;
+                GridContent content;
+                content.columns = std::max(0, grid->cols() - 1);
+                for (int r = 1; r < grid->rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 1; c < grid->cols(); ++c) cells << grid->textMatrix(r, c);
+                    content.rows << cells;
+                }
+                ApplyDefaultRows(content, block);
+                grid->setRows(content.rowCount() + 1);
+                for (int r = 1; r <= content.rowCount(); ++r)
+                    for (int c = 1; c <= content.columns; ++c) grid->setTextMatrix(r, c, content.cell(r, c));
+            }
+        }
+    }
+    if (m_dialog.TS1 && m_dialog.TS1->count() > 0) m_dialog.TS1->setCurrentIndex(0);
+    m_dialog.TS1_Click();
+}
+
 void AddSubDocumentServices(DialogServices& services) {
+    services.createSubRecord = [](frmMDMulti& d) { DialogSubDocument(d, d.mainWindow()).createSubRecord(); };
     services.fillFields = [](frmMDMulti& d) { DialogSubDocument(d, d.mainWindow()).openSubDocument(); };
     services.saveSubDocument = [](frmMDMulti& d, bool closeAfter) {
         DialogSubDocument view(d, d.mainWindow());

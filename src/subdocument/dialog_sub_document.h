@@ -60,6 +60,8 @@ public:
 
     // Fills the dialog's fields from its source when it opens.
     void openSubDocument();
+    // A new, empty sub-record with the default rows of its tables.
+    void createSubRecord();
 
 private:
     QWidget* control(int element) const;

@@ -57,7 +57,7 @@ public:
                 if (row.key.isEmpty() || row.key.startsWith(QStringLiteral("NotXML_")) || !electronicFilled ||
                     row.kind == QStringLiteral("Разделитель"))
                     continue;
-                const int e = ElementOf(g, int(i));
+                const int e = ElementNumber(g, int(i));
                 if (row.kind == QStringLiteral("Таблица"))
                     writeGrid(row, e);
                 else
@@ -329,7 +329,7 @@ void StoreSettingsFields(const SubDocumentView& view,
             row.kind == QStringLiteral("Разделитель") || row.kind == QStringLiteral("Таблица"))
             continue;
         for (int g : view.addedInstances(int(i))) {
-            QString value = SubDocumentFieldValue(view, int(i), ElementOf(g, int(i)), true);
+            QString value = SubDocumentFieldValue(view, int(i), ElementNumber(g, int(i)), true);
             if (row.key == QStringLiteral("МПОКАТОПакет") || row.key == QStringLiteral("МПОКТМОПакет")) {
                 value.remove(QLatin1Char('\n'));
                 value.remove(QLatin1Char('\r'));

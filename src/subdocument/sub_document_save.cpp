@@ -42,7 +42,7 @@ bool ForEachElement(const SubDocumentView& view, F f) {
     const auto& rows = view.fieldRows();
     for (size_t i = 0; i < rows.size(); ++i)
         for (int g : view.addedInstances(int(i)))
-            if (!f(int(i), rows[i], ElementOf(g, int(i)))) return false;
+            if (!f(int(i), rows[i], ElementNumber(g, int(i)))) return false;
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "definition/element_addressing.h"
+
 #include <optional>
 #include <vector>
 
@@ -82,7 +84,6 @@ public:
     std::vector<int> addedInstances(int fieldRow) const;
 };
 
-inline int ElementOf(int instance, int fieldRow) { return (instance - 1) * 1000 + fieldRow; }
 
 // The dialog's first section key tells the declarant sub-document.
 inline const QString kDeclarantSection = QStringLiteral("Declarant");
