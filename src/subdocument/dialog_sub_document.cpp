@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,6 +45,8 @@ void SetControlText(QWidget* w, const QString& text) {
     } else if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
         const QDate date = QDate::fromString(ShownDate(text), QStringLiteral("dd.MM.yyyy"));
         if (date.isValid()) d->setDate(date);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setCurrentText(text);  // a list without typing selects the matching item
     } else {
         SetFieldControlText(w, text);
     }

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "app/asker.h"
+#include "document/text_file.h"
 #include "fake_sub_document.h"
 #include "subdocument/sub_document_save.h"
 #include "subdocument/texts.h"
@@ -134,6 +135,15 @@ TEST(SubDocumentSave, ErrorsAndWarningsStop) {
         EXPECT_EQ(f.host.protocolShown, 1);
         EXPECT_EQ(f.host.statuses.last(), SubDocText::SaveStoppedErrors);
         EXPECT_TRUE(f.host.stored.isEmpty());
+        const auto protocol = ReadAnsiFile(ProtocolFilePath(ProtocolSave, -1));
+        ASSERT_TRUE(protocol.has_value());
+        EXPECT_TRUE(protocol->startsWith(QStringLiteral("Ошибки и предупреждения при сохранении сведений \"Сведения\"")));
+        EXPECT_TRUE(protocol->contains(QStringLiteral(
+            "Ошибка: 1. Некорректно заполнено поле \"Поле\" на вкладке \"Сведения\". Количество символов в строке "
+            "должно быть не более 1.\r\n")));
+        EXPECT_TRUE(protocol->endsWith(QStringLiteral(".\r\n\r\nОшибок: 1") + SubDocText::ErrorsTotalEnd +
+                                       QStringLiteral("\r\n")))
+            << protocol->toStdString();
     }
     for (int answer : {Msg::Ok, Msg::Cancel}) {  // a warning: OK stops, Cancel goes on
         Fixture f;
