@@ -271,3 +271,41 @@ TEST(SubDocumentFragment, DeclarantKindFromText) {
 }
 
 }  // namespace
+
+namespace {
+
+// An organisation table whose hidden last column holds a location fragment
+// and whose display column, two places to its left, holds the address text.
+TEST(SubDocumentFragment, AddressColumnTwoPlacesLeftRoundTrip) {
+    auto define = [](FakeSubDocument& f) {
+        f.keys = {QStringLiteral("Clients")};
+        SubFieldRow table = Field(QStringLiteral("Clients/Organization"), QStringLiteral("Таблица"));
+        table.section = QStringLiteral("Clients");
+        const int t = f.addField(table);
+        SubColumnRow display = Column(table.key, QStringLiteral("NotXML_Clients/Organization/Location/XMLTextAddr"));
+        display.kind = 20;
+        display.dictionary = QStringLiteral("Адрес");
+        SubColumnRow hidden = Column(table.key, QStringLiteral("Clients/Organization/Location"));
+        hidden.dictionary = QStringLiteral("NotXML_Clients/Organization/Location/XMLTextAddr");
+        f.columns = {display, Column(table.key, QStringLiteral("Clients/Organization/Name")), hidden};
+        return t;
+    };
+    FakeSubDocument f;
+    const int t = define(f);
+    f.setGrid(t, 4, {{QStringLiteral("г. Москва"), QStringLiteral("ООО"), QStringLiteral("<Location><City>Москва</City></Location>")}});
+    const QString stored = Build(f);
+    EXPECT_EQ(stored, QStringLiteral("<Clients><Organization><Name>ООО</Name><Location><City>Москва</City>"
+                                     "<XMLTextAddr>г. Москва</XMLTextAddr></Location></Organization></Clients>"));
+
+    FakeSubDocument g;
+    define(g);
+    g.setGrid(t, 4, {{}});
+    xml::Document doc;
+    ASSERT_TRUE(ParseStoredFragment(stored, doc));
+    ReadSubDocumentFields(g, doc, false);
+    EXPECT_EQ(g.cell(t, 1, 1), QStringLiteral("г. Москва"));
+    EXPECT_EQ(g.cell(t, 1, 2), QStringLiteral("ООО"));
+    EXPECT_EQ(g.cell(t, 1, 3), QStringLiteral("<Location><City>Москва</City><XMLTextAddr>г. Москва</XMLTextAddr></Location>"));
+}
+
+}  // namespace
