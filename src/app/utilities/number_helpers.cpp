@@ -1,5 +1,6 @@
 #include "app/utilities/number_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -224,9 +225,18 @@ QString FormatTwoDecimals(QStringView text)
 {
     QString pointed = text.toString();
     pointed.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double v = LeadingNumber(pointed);
-    const QString rounded = RoundDecimalText(PlainNumberText(std::fabs(v)), 2);
-    if (v < 0 && rounded != QStringLiteral("0.00"))
+    return FormatDecimals(LeadingNumber(pointed), 2);
+}
+
+QString FormatDecimals(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    const QString rounded = RoundDecimalText(PlainNumberText(std::fabs(value)), decimals);
+    bool zero = true;
+    for (QChar c : rounded)
+        if (c != QLatin1Char('0') && c != QLatin1Char('.'))
+            zero = false;
+    if (value < 0 && !zero)
         return QLatin1Char('-') + rounded;
     return rounded;
 }

@@ -42,3 +42,8 @@ QString RoundToInteger(const QString& text);
 // as decimal point, rounded half away from zero ("12,345" gives "12.35",
 // "" gives "0.00").
 QString FormatTwoDecimals(QStringView text);
+
+// The value with exactly `decimals` decimals (0 to 15), "." as decimal point,
+// no grouping, rounded half away from zero on its shortest decimal form
+// (1.005 with 2 decimals gives "1.01"); no point when decimals is 0.
+QString FormatDecimals(double value, int decimals);
