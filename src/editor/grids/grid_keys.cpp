@@ -100,3 +100,49 @@ bool IsDialogSubRecordColumn(const ColumnDefinition& column)
 {
     return GridColumnKind(column) == 20 || column.Dictionary.contains(QStringLiteral("NotXML_"));
 }
+
+int VirtualKeyCode(int qtKey, const QString& text)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Key::Tab;
+    case Qt::Key_Escape: return Key::Esc;
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_CapsLock: return Key::CapsLock;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Insert: return Key::Insert;
+    case Qt::Key_Delete: return Key::Delete;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return Key::F1 + (qtKey - Qt::Key_F1);
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    if (!text.isEmpty())
+        return text.at(0).toUpper().unicode();
+    return qtKey & 0xFFFF;
+}
+
+int ShiftMask(int qtModifiers)
+{
+    int mask = 0;
+    if (qtModifiers & Qt::ShiftModifier)
+        mask |= KeyShift::Shift;
+    if (qtModifiers & Qt::ControlModifier)
+        mask |= KeyShift::Ctrl;
+    if (qtModifiers & Qt::AltModifier)
+        mask |= KeyShift::Alt;
+    return mask;
+}

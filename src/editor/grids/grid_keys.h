@@ -77,3 +77,9 @@ QString SubRecordKeyList(const std::vector<const ColumnDefinition*>& tableColumn
 bool IsSubRecordColumn(const ColumnDefinition& column, const QString& keyList);
 // The dialog's rule: kind 20, or a dictionary that contains "NotXML_".
 bool IsDialogSubRecordColumn(const ColumnDefinition& column);
+
+// The key code a Qt key stands for (the codes above; letters and digits their
+// upper-case character, other printable keys their character) and the
+// modifier mask of Qt's modifiers.
+int VirtualKeyCode(int qtKey, const QString& text);
+int ShiftMask(int qtModifiers);
