@@ -2,6 +2,7 @@
 
 #include "address/texts.h"
 #include "app/asker.h"
+#include "definition/address_type_tables.h"
 
 TypeLevel TypeLevelFromFlatList(const QStringList& flat)
 {
@@ -9,6 +10,28 @@ TypeLevel TypeLevelFromFlatList(const QStringList& flat)
     for (qsizetype i = 0; i + 1 < flat.size(); i += 2)
         level.append({flat[i], flat[i + 1]});
     return level;
+}
+
+namespace {
+TypeTable TypeTableFromLevels(const AddressTypeLevels& levels)
+{
+    TypeTable table;
+    for (size_t i = 0; i < table.size() && i < levels.size(); ++i)
+        table[i] = TypeLevelFromFlatList(levels[i]);
+    return table;
+}
+}  // namespace
+
+const TypeTable& AddressTypes()
+{
+    static const TypeTable table = TypeTableFromLevels(AddressTypeTable());
+    return table;
+}
+
+const TypeTable& LocationTypes()
+{
+    static const TypeTable table = TypeTableFromLevels(LocationTypeTable());
+    return table;
 }
 
 const TypeLevel& TypeTableLevel(const TypeTable& table, int level)

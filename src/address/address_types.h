@@ -18,6 +18,11 @@ using TypeTable = std::array<TypeLevel, 11>;
 
 inline constexpr int kAddressLevelCount = 11;
 
+// The program's two tables, built once from the document definition's lists:
+// set A (address values, schema-02 XML) and set B (Location XML).
+const TypeTable& AddressTypes();
+const TypeTable& LocationTypes();
+
 // Builds a level from a flat list "abbrev, full name, abbrev, full name, ...";
 // a trailing odd item is dropped.
 TypeLevel TypeLevelFromFlatList(const QStringList& flat);
@@ -34,14 +39,23 @@ QString DefaultTypeAbbrev(const TypeTable& table, int level);
 // Serves both sets (GetAddressTypeAbbrev over set A, GetLocationTypeAbbrev over B).
 QString GetTypeAbbrev(const QString& text, int level, const TypeTable& table);
 
+inline QString GetAddressTypeAbbrev(const QString& text, int level)
+{
+    return GetTypeAbbrev(text, level, AddressTypes());
+}
+inline QString GetLocationTypeAbbrev(const QString& text, int level)
+{
+    return GetTypeAbbrev(text, level, LocationTypes());
+}
+
 // Makes the element text end in a type abbreviation of the level (set A):
 // a recognised trailing type word or phrase is replaced by its abbreviation,
 // otherwise the level's default type is appended.
-QString NormalizeAddressElement(const QString& text, int level, const TypeTable& tableA);
+QString NormalizeAddressElement(const QString& text, int level, const TypeTable& tableA = AddressTypes());
 
 // The same over set B, but the user is asked before a default type is added;
 // a refusal returns "Error!".
-QString NormalizeLocationElement(const QString& text, int level, const TypeTable& tableB);
+QString NormalizeLocationElement(const QString& text, int level, const TypeTable& tableB = LocationTypes());
 
 // Label of a level in the questions of NormalizeLocationElement ("" for 0).
 QString LocationLevelLabel(int level);

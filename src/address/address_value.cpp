@@ -1,8 +1,9 @@
 #include "address/address_value.h"
 
-#include "address/xml_util.h"
+#include "address/texts.h"
+#include "definition/document_definition.h"
 
-#include <pugixml.hpp>
+#include "platform/xml_document.h"
 
 const QString kLocationNamespaceDeclaration = QStringLiteral(" xmlns:adrInp2=\"adrInp2\"");
 
@@ -25,6 +26,13 @@ QString AddressPartElementName(int part)
     if (part < 0 || part >= kConvertedPartCount)
         return QString();
     return QStringLiteral("adrInp2:") + QLatin1String(kNames[part]);
+}
+
+RegionNameLookup DefinitionRegionNames(const DocumentDefinition& definition)
+{
+    return [&definition](const QString& code) {
+        return definition.НайтиВКлассификатореТекст(code, AddressTexts::kRegionDictionary);
+    };
 }
 
 QStringList SplitAddressValue(const QString& value)
@@ -71,23 +79,29 @@ QString WithoutLocationNamespace(QString xml)
 
 namespace {
 
+// The first element of the name anywhere below the document, in document order.
+xml::Node FirstElement(const xml::Document& doc, int part)
+{
+    return doc.selectSingleNode(QStringLiteral("//") + AddressPartElementName(part));
+}
+
 QString ToLocationXml(const QString& value)
 {
-    pugi::xml_document doc;
-    if (!XmlParse(doc, kLocationXmlTemplate))
+    xml::Document doc;
+    if (!doc.loadXml(kLocationXmlTemplate))
         return QString();
     const QStringList parts = SplitAddressValue(value);
     for (int i = 0; i < kConvertedPartCount; ++i) {
-        pugi::xml_node e = XmlFirstElement(doc, AddressPartElementName(i));
-        if (!e)
+        xml::Node e = FirstElement(doc, i);
+        if (e.isNull())
             continue;
         if (i >= parts.size() || parts[i].isEmpty()) {
-            e.parent().remove_child(e);
+            e.parent().removeChild(e);
             continue;
         }
         const QString& part = parts[i];
-        if (!e.first_attribute()) {
-            XmlSetText(e, i == kPartRegion ? QStringLiteral("98!") + part : part);
+        if (!e.hasAttributes()) {
+            e.setText(i == kPartRegion ? QStringLiteral("98!") + part : part);
             continue;
         }
         QString name = part;
@@ -97,11 +111,11 @@ QString ToLocationXml(const QString& value)
             type = part.mid(blank).trimmed();
             name = part.left(blank).trimmed();
         }
-        XmlSetAttributeIfPresent(e, "Value", name);
-        XmlSetAttributeIfPresent(e, "Name", name);
-        XmlSetAttributeIfPresent(e, "Type", type);
+        for (const auto& [attribute, text] : {std::pair{"Value", name}, {"Name", name}, {"Type", type}})
+            if (e.hasAttribute(QLatin1String(attribute)))
+                e.setAttribute(QLatin1String(attribute), text);
     }
-    return WithoutLocationNamespace(XmlToString(doc.document_element()));
+    return WithoutLocationNamespace(doc.documentElement().xml());
 }
 
 QString RegionFromElementText(const QString& text, const RegionNameLookup& regionName)
@@ -113,25 +127,25 @@ QString RegionFromElementText(const QString& text, const RegionNameLookup& regio
     return regionName ? regionName(text) : QString();
 }
 
-QString ToAddressValue(const QString& xml, const RegionNameLookup& regionName)
+QString ToAddressValue(const QString& text, const RegionNameLookup& regionName)
 {
-    pugi::xml_document doc;
-    const bool parsed = XmlParse(doc, WithLocationNamespace(xml));
+    xml::Document doc;
+    const bool parsed = doc.loadXml(WithLocationNamespace(text));
     QStringList parts;
     for (int i = 0; i < kConvertedPartCount; ++i) {
         QString part;
-        const pugi::xml_node e = parsed ? XmlFirstElement(doc, AddressPartElementName(i)) : pugi::xml_node();
-        if (e && !e.first_attribute()) {
-            part = XmlInnerText(e);
+        const xml::Node e = parsed ? FirstElement(doc, i) : xml::Node();
+        if (!e.isNull() && !e.hasAttributes()) {
+            part = e.text();
             if (i == kPartRegion)
                 part = RegionFromElementText(part, regionName);
-        } else if (e) {
-            if (const pugi::xml_attribute a = e.attribute("Value"))
-                part = XmlAttributeText(a);
-            if (const pugi::xml_attribute a = e.attribute("Name"))
-                part = XmlAttributeText(a);
-            if (const pugi::xml_attribute a = e.attribute("Type"))
-                part = part.trimmed() + QLatin1Char(' ') + XmlAttributeText(a);
+        } else if (!e.isNull()) {
+            if (e.hasAttribute(u"Value"))
+                part = e.attribute(u"Value");
+            if (e.hasAttribute(u"Name"))
+                part = e.attribute(u"Name");
+            if (e.hasAttribute(u"Type"))
+                part = part.trimmed() + QLatin1Char(' ') + e.attribute(u"Type");
         }
         parts.append(StorableAddressPart(part));
     }
@@ -153,6 +167,12 @@ QString LocationLocalName(QString name)
     return name;
 }
 
+// The name after its prefix.
+QString LocalName(const QString& name)
+{
+    return name.mid(name.indexOf(QLatin1Char(':')) + 1);
+}
+
 }  // namespace
 
 QString ConvertAddressXml(const QString& text, bool toLocationXml, const RegionNameLookup& regionName)
@@ -162,23 +182,18 @@ QString ConvertAddressXml(const QString& text, bool toLocationXml, const RegionN
     return toLocationXml ? ToLocationXml(text) : ToAddressValue(text, regionName);
 }
 
-QString AddressNodeToLocationXml(const pugi::xml_node& address)
+QString AddressNodeToLocationXml(const xml::Node& address)
 {
-    pugi::xml_document doc;
-    pugi::xml_node location = doc.append_child("Location");
-    for (pugi::xml_node child = address.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const QString name = QStringLiteral("adrInp2:") + LocationLocalName(XmlLocalName(child.name()));
-        pugi::xml_node out = location.append_child(name.toUtf8().constData());
-        if (!child.first_attribute()) {
-            XmlSetText(out, XmlInnerText(child));
+    xml::Document doc;
+    xml::Node location = doc.createDocumentElement(QStringLiteral("Location"));
+    for (const xml::Node& child : address.childElements()) {
+        xml::Node out = location.appendElement(QStringLiteral("adrInp2:") + LocationLocalName(child.localName()));
+        if (!child.hasAttributes()) {
+            out.setText(child.text());
             continue;
         }
-        for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
-            const QString attrName = LocationLocalName(XmlLocalName(a.name()));
-            out.append_attribute(attrName.toUtf8().constData()).set_value(a.value());
-        }
+        for (const xml::Attribute& a : child.attributes())
+            out.setAttribute(LocationLocalName(LocalName(a.name)), a.value);
     }
-    return XmlToString(location);
+    return WithoutLocationNamespace(location.xml());
 }

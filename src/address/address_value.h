@@ -4,8 +4,9 @@
 
 #include <functional>
 
-namespace pugi {
-class xml_node;
+class DocumentDefinition;
+namespace xml {
+class Node;
 }
 
 // The address value: parts separated by apostrophes, in this order.
@@ -52,6 +53,9 @@ extern const QString kLocationNamespaceDeclaration;
 
 // Region text of a dRegionsRF code ("" when there is none).
 using RegionNameLookup = std::function<QString(const QString& code)>;
+// Region names from the definition's current "dRegionsRF" rows. The
+// definition must outlive the returned look-up.
+RegionNameLookup DefinitionRegionNames(const DocumentDefinition& definition);
 
 // Converts an address value into Location XML (toLocationXml) or Location XML
 // into an address value of 16 parts. An empty address gives "" both ways.
@@ -61,7 +65,7 @@ QString ConvertAddressXml(const QString& text, bool toLocationXml, const RegionN
 // element child becomes an adrInp2 element (older element names renamed), with
 // its text or its attributes. Built through the XML library, so every text and
 // attribute value is escaped.
-QString AddressNodeToLocationXml(const pugi::xml_node& address);
+QString AddressNodeToLocationXml(const xml::Node& address);
 
 // Puts the adrInp2 namespace declaration back into a stored Location XML text
 // (before its first ">") when the text uses the prefix without declaring it.

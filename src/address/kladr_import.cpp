@@ -81,6 +81,7 @@ const std::vector<TableSpec>& TableSpecs()
          {{"c_region", 0, 2}, {"c_district", 2, 3}, {"c_city", 5, 3}, {"c_locality", 8, 3}, {"c_actual", 11, -1}},
          "CREATE INDEX KLADR_parts ON KLADR (c_region, c_district, c_city, c_locality, c_actual, "
          "Name COLLATE RU_NOCASE);"
+         "CREATE INDEX KLADR_districts ON KLADR (c_region, c_city, c_locality, c_actual, c_district);"
          "CREATE INDEX KLADR_upper ON KLADR (c_locality, c_city, c_district);"
          "CREATE INDEX KLADR_ocatd ON KLADR (ocatd, Code);"
          "CREATE INDEX KLADR_code ON KLADR (Code);"},
@@ -94,8 +95,9 @@ const std::vector<TableSpec>& TableSpecs()
           {"c_locality", 8, 3},
           {"c_street", 11, 4},
           {"c_actual", 15, -1}},
+         // Covering: a street list is read from the index alone, in name order.
          "CREATE INDEX STREET_parts ON STREET (c_region, c_district, c_city, c_locality, c_actual, "
-         "Name COLLATE RU_NOCASE);"
+         "Name COLLATE RU_NOCASE, socr, Code, \"Index\", ocatd);"
          "CREATE INDEX STREET_street ON STREET (c_region, c_district, c_city, c_locality, c_street);"},
         {"DOMA",
          "DOMA.DBF",
@@ -298,7 +300,9 @@ KladrImportResult ImportKladrDistribution(const QString& folder, const QString& 
             ok = ImportTable(db, TableSpecs()[i], sources[static_cast<qsizetype>(i)], *counts[i], progress,
                              &result.error);
         }
-        ok = ok && db.exec("COMMIT; PRAGMA analysis_limit = 1000; ANALYZE;", &result.error);
+        // No ANALYZE: without statistics the planner takes the index with the
+        // most equal columns, which is the right one for every query here.
+        ok = ok && db.exec("COMMIT;", &result.error);
         if (!ok) {
             sqlite3_exec(raw, "ROLLBACK;", nullptr, nullptr, nullptr);
         } else {

@@ -26,11 +26,17 @@ QStringList KladrDatabaseCandidates(const QString& settingsPath)
     return candidates;
 }
 
-QString LocateKladrDatabase(const QString& settingsPath)
+QString FirstExistingKladrDatabase(const QString& settingsPath)
 {
     const QStringList candidates = KladrDatabaseCandidates(settingsPath);
     for (const QString& c : candidates)
         if (QFileInfo(c).isFile())
             return c;
-    return candidates.last();
+    return QString();
+}
+
+QString LocateKladrDatabase(const QString& settingsPath)
+{
+    const QString found = FirstExistingKladrDatabase(settingsPath);
+    return found.isEmpty() ? KladrDatabaseCandidates(settingsPath).last() : found;
 }

@@ -8,6 +8,11 @@
 // "kladr.sqlite" in the program folder.
 QStringList KladrDatabaseCandidates(const QString& settingsPath);
 
-// The first candidate that exists as a file; the program folder's candidate
-// (untested) when none does.
+// The first candidate that exists as a file (a folder does not count); ""
+// when none does. With an empty settings path only the fixed places count
+// (the computation of the field "ПутьККладр").
+QString FirstExistingKladrDatabase(const QString& settingsPath);
+
+// The database the address dialog opens: the first existing candidate, or the
+// program folder's candidate (untested) when none exists.
 QString LocateKladrDatabase(const QString& settingsPath);

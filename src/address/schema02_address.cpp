@@ -2,7 +2,7 @@
 
 #include "address/address_value.h"
 #include "address/region_codes.h"
-#include "address/xml_util.h"
+#include "xmlexport/element_writing.h"
 
 namespace {
 
@@ -12,43 +12,28 @@ bool IsEmptyPart(const QString& part)
     return t.isEmpty() || t == QStringLiteral("-");
 }
 
-pugi::xml_node ChildAt(const pugi::xml_node& element, int position)
+xml::Node ChildAt(const xml::Node& element, int position)
 {
-    int i = 0;
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && i++ == position)
-            return c;
-    return {};
+    const xml::NodeList children = element.childElements();
+    return position >= 0 && position < static_cast<int>(children.size()) ? children[static_cast<size_t>(position)]
+                                                                          : xml::Node();
 }
 
-void RemoveChildAt(pugi::xml_node& element, int position)
+void RemoveChildAt(xml::Node& element, int position)
 {
-    if (pugi::xml_node c = ChildAt(element, position))
-        element.remove_child(c);
+    if (const xml::Node c = ChildAt(element, position))
+        element.removeChild(c);
 }
 
-// Writes one value the way the element writer does without forcing empty
-// values: "" or "-" leaves an element text unwritten and removes an attribute.
-void WriteValue(pugi::xml_node node, const QString& value, const char* attribute = nullptr)
+// Writes one value through the element writer, without forcing empty values:
+// "" or "-" leaves an element text unwritten and removes an attribute.
+void WriteValue(xml::Node node, const QString& value, const QString& attribute = QString())
 {
-    if (!node)
-        return;
-    const bool empty = value.isEmpty() || value == QStringLiteral("-");
-    if (attribute) {
-        if (empty)
-            node.remove_attribute(attribute);
-        else if (pugi::xml_attribute a = node.attribute(attribute))
-            a.set_value(value.toUtf8().constData());
-        else
-            node.append_attribute(attribute).set_value(value.toUtf8().constData());
-        return;
-    }
-    if (!empty)
-        XmlSetText(node, value);
+    EditNode(node, value, false, attribute, false, false);
 }
 
 // Writes a trimmed part into the child, or removes the child for an empty part.
-void WriteOrRemove(pugi::xml_node& element, int position, const QString& part)
+void WriteOrRemove(xml::Node& element, int position, const QString& part)
 {
     if (IsEmptyPart(part))
         RemoveChildAt(element, position);
@@ -70,7 +55,7 @@ std::pair<QString, QString> SplitLastWord(const QString& text)
 
 }  // namespace
 
-bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bool removeEmpty,
+bool FillXmlAddressElement(xml::Node& element, const QStringList& parts, bool removeEmpty,
                            const TypeTable& tableA)
 {
     const qsizetype count = parts.size();
@@ -78,14 +63,13 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
         // An address in the older free form goes whole into the Other child.
         for (int i = 13; i >= 0; --i)
             RemoveChildAt(element, i);
-        WriteValue(element.first_child(), parts.join(QLatin1Char(',')));
+        WriteValue(ChildAt(element, 0), parts.join(QLatin1Char(',')));
     } else {
         if (count == kDialogPartCount) {
             if (ChildAt(element, 16))
                 WriteOrRemove(element, 16, parts[16]);
-        } else if (const pugi::xml_node c = ChildAt(element, 16);
-                   c && qstrcmp(c.name(), "Name_consolidation") == 0) {
-            element.remove_child(c);
+        } else if (const xml::Node c = ChildAt(element, 16); c && c.nameIs(u"Name_consolidation")) {
+            element.removeChild(c);
         }
         if (count == 15) {
             RemoveChildAt(element, 14);
@@ -108,7 +92,7 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
                 RemoveChildAt(element, i);
                 continue;
             }
-            const pugi::xml_node child = ChildAt(element, i);
+            const xml::Node child = ChildAt(element, i);
             QString value = p[i];
             QString type = DefaultTypeAbbrev(tableA, level).toLower();
             if (value.contains(QLatin1Char(' '))) {
@@ -121,8 +105,8 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
                         break;
                     }
             }
-            WriteValue(child, type, "Type");
-            WriteValue(child, value, "Value");
+            WriteValue(child, type, QStringLiteral("Type"));
+            WriteValue(child, value, QStringLiteral("Value"));
         }
 
         // Street up to district: Type and Name.
@@ -132,9 +116,9 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
                 continue;
             }
             const auto [name, type] = SplitLastWord(NormalizeAddressElement(p[i], i - 3, tableA));
-            const pugi::xml_node child = ChildAt(element, i);
-            WriteValue(child, type.toLower(), "Type");
-            WriteValue(child, name, "Name");
+            const xml::Node child = ChildAt(element, i);
+            WriteValue(child, type.toLower(), QStringLiteral("Type"));
+            WriteValue(child, name, QStringLiteral("Name"));
         }
 
         QString region = p[3];
@@ -144,11 +128,11 @@ bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bo
             WriteOrRemove(element, i, p[i]);
     }
 
-    if (element.first_child())
+    if (element.hasChildNodes())
         return true;
     if (!removeEmpty)
         return false;
-    if (pugi::xml_node parent = element.parent(); parent && parent.parent())
-        parent.parent().remove_child(parent);
+    if (const xml::Node parent = element.parent(); parent.isElement())
+        parent.parent().removeChild(parent);
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include <pugixml.hpp>
+#include "platform/xml_node.h"
 
 // Writes an address value (split at its apostrophes) into the address element
 // of the schema-02 official XML, whose children stand at fixed positions:
@@ -14,5 +14,5 @@
 // while the element keeps children; an element left without children is
 // removed together with its parent when removeEmpty is set (and true is
 // returned), otherwise it stays and false is returned.
-bool FillXmlAddressElement(pugi::xml_node& element, const QStringList& parts, bool removeEmpty,
-                           const TypeTable& tableA);
+bool FillXmlAddressElement(xml::Node& element, const QStringList& parts, bool removeEmpty,
+                           const TypeTable& tableA = AddressTypes());

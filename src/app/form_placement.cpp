@@ -12,6 +12,9 @@ int roundEven(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
+// Placement values are single-precision numbers.
+constexpr int kSinglePrecisionDigits = 7;
+
 bool within(int value, int low, int high)
 {
     return low - kWorkAreaTolerance <= value && value <= high + kWorkAreaTolerance;
@@ -93,10 +96,10 @@ QList<QPair<QString, QString>> FormPlacementTexts(const QString& prefix, const F
 {
     QList<QPair<QString, QString>> texts;
     if (current.State != FormState::Minimised) {
-        texts.append({prefix + QStringLiteral("Left"), SettingNumberText(static_cast<float>(current.Left))});
-        texts.append({prefix + QStringLiteral("Top"), SettingNumberText(static_cast<float>(current.Top))});
-        texts.append({prefix + QStringLiteral("Width"), SettingNumberText(static_cast<float>(current.Width))});
-        texts.append({prefix + QStringLiteral("Height"), SettingNumberText(static_cast<float>(current.Height))});
+        texts.append({prefix + QStringLiteral("Left"), SettingNumberText(current.Left, kSinglePrecisionDigits)});
+        texts.append({prefix + QStringLiteral("Top"), SettingNumberText(current.Top, kSinglePrecisionDigits)});
+        texts.append({prefix + QStringLiteral("Width"), SettingNumberText(current.Width, kSinglePrecisionDigits)});
+        texts.append({prefix + QStringLiteral("Height"), SettingNumberText(current.Height, kSinglePrecisionDigits)});
     }
     texts.append({prefix + QStringLiteral("State"),
                   QString::number(stateAlwaysNormal ? FormState::Normal : current.State)});

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -127,6 +128,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent)
     }
 
     Часы1.setInterval(1000);
+    Часы1.setTimerType(Qt::PreciseTimer);
     Часы1.setSingleShot(true);
     connect(&Часы1, &QTimer::timeout, this, [this] { Часы1_Timer(); });
 
@@ -138,6 +140,11 @@ void frmSplash::Form_Load()
 {
     lblVersion->setText(ShellText::SplashVersionPrefix + ProgramVersionText());
     lblVersion->adjustSize();
+    // Right-aligned: a text too long for its place grows to the left, up to
+    // the right end of the rule.
+    const int rightEnd = TwipsRect(6720, 0, 0, 0).left();
+    if (lblVersion->geometry().right() > rightEnd)
+        lblVersion->move(rightEnd - lblVersion->width(), lblVersion->y());
 
     Label1->setText(ShellText::SplashProduct);
     Label1->setFont(arial(22, true));
@@ -175,6 +182,19 @@ void frmSplash::Часы1_Timer() { unload(); }
 void frmSplash::unload()
 {
     Часы1.stop();
+    m_unloaded = true;
     if (isVisible())
         done(QDialog::Accepted);
+}
+
+void frmSplash::showModal()
+{
+    // Not QDialog::exec: a key or a timer handled while the window is being
+    // shown could close it before exec's loop runs, which then never ends.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!m_unloaded)
+        loop.exec(QEventLoop::DialogExec);
 }

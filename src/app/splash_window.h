@@ -24,6 +24,9 @@ class frmSplash final : public QDialog {
 public:
     explicit frmSplash(QWidget* parent = nullptr);
 
+    // Shows the window modally and returns once it has closed.
+    void showModal();
+
     // Closing handlers; each closes the window once.
     void Form_KeyPress();
     void Frame1_Click();
@@ -49,4 +52,5 @@ private:
     QLabel* imgLogo = nullptr;
     QFrame* Line1 = nullptr;
     QTimer Часы1;
+    bool m_unloaded = false;
 };

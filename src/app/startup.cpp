@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 
 #include <exception>
@@ -11,6 +10,10 @@
 #include "app/splash_window.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "definition/document_definition.h"
+#include "editor/windows/form1.h"
+#include "editor/windows/main_window_services.h"
+#include "platform/fso.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -28,7 +31,7 @@ public:
     void showSplash() override
     {
         frmSplash splash;
-        splash.exec();
+        splash.showModal();
     }
 
     void registerFileType() override { RegisterDocumentFileType(); }
@@ -76,7 +79,7 @@ bool ExitAfterShowRequested()
 
 bool CreateFileSystemObject()
 {
-    // The file-system layer is created on first use; nothing to prepare yet.
+    TheFso();
     return true;
 }
 
@@ -88,26 +91,12 @@ void RegisterDocumentFileType()
 }
 
 // ---------------------------------------------------------------------------
-// The main window. Until the editor's main window exists, a plain window with
-// the title that keeps its placement.
-namespace {
-
-class PlainMainWindow final : public QMainWindow {
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        SaveFormPlacement(this, QStringLiteral("Main"));
-        QMainWindow::closeEvent(event);
-    }
-};
-
-}  // namespace
-
+// The main window: the editor's Form1 over the process's document definition.
 void ShowMainWindow()
 {
-    auto* window = new PlainMainWindow;
+    static DocumentDefinition definition;
+    auto* window = new Form1(definition, MainWindowServices());
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(AppTitle);
-    RestoreFormPlacement(window, QStringLiteral("Main"));
+    window->Form_Load();
     window->show();
 }

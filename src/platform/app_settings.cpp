@@ -50,11 +50,11 @@ void SaveAppSetting(const QString& section, const QString& key, const QString& v
     AppSettings::instance().save(section, key, value);
 }
 
-QString SettingNumberText(double value)
+QString SettingNumberText(double value, int significantDigits)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    return locale.toString(value, 'g', significantDigits);
 }
 
 std::optional<double> ParseSettingNumber(const QString& text)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -39,7 +40,9 @@ void SaveAppSetting(const QString& section, const QString& key, const QString& v
 
 // Numbers in the store are decimal text; a fraction uses the decimal separator
 // of the user's locale (a comma in a Russian locale), and is read back with it.
-QString SettingNumberText(double value);
+// By default the shortest text that reads back as the same number;
+// single-precision values pass 7 significant digits.
+QString SettingNumberText(double value, int significantDigits = QLocale::FloatingPointShortest);
 // The number of a stored text: the user's locale first, then the C locale;
 // nothing when the text is no number.
 std::optional<double> ParseSettingNumber(const QString& text);

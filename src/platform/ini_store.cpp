@@ -69,18 +69,28 @@ std::optional<QString> IniStore::find(const QString& group, const QString& key) 
 bool IniStore::write(const QString& group, const QString& key, const QString& text)
 {
     const QFileInfo info(m_filePath);
-    QDir().mkpath(info.absolutePath());
-    QFile::setPermissions(info.absolutePath(), kOwnerOnlyFolder);
+    // A folder made here is the program's own: only its owner may look in.
+    if (!QFileInfo::exists(info.absolutePath()) && QDir().mkpath(info.absolutePath()))
+        QFile::setPermissions(info.absolutePath(), kOwnerOnlyFolder);
     if (!info.exists()) {
         QFile file(m_filePath);
         if (file.open(QIODevice::WriteOnly))
             file.close();
     }
     protectFile();
-    m_settings->setValue(storedPath(group, key), text);
+    const QString path = storedPath(group, key);
+    const QVariant previous = m_settings->value(path);
+    m_settings->setValue(path, text);
     m_settings->sync();
     protectFile();
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    // Not written: readers keep seeing what the file holds.
+    if (previous.isValid())
+        m_settings->setValue(path, previous);
+    else
+        m_settings->remove(path);
+    return false;
 }
 
 void IniStore::protectFile() const

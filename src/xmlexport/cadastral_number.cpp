@@ -6,11 +6,10 @@
 #include <QStringList>
 
 namespace t = xmlexport_texts;
+using t::quoted;
+using t::u;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 struct KindNames {
     const char* nominative;

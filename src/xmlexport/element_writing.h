@@ -2,7 +2,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <pugixml.hpp>
+#include "platform/xml_document.h"
+
+class DocumentDefinition;
 
 // Building blocks of the official XML writer: finding the element at which a
 // field's path is resolved, writing one value, and small queries on the
@@ -13,37 +15,38 @@
 // section the target itself, otherwise the root element. `sectionKey` is the
 // section of the field whose path this is (it chooses the declarant of an
 // agent's path in schema version 2). A null node when the instance is absent.
-pugi::xml_node НачальныйАдрес(const QString& stroka, int kol, const pugi::xml_document& xmld, int schemaVersion,
-                              const QString& sectionKey);
+xml::Node НачальныйАдрес(const QString& stroka, int kol, const xml::Document& xmld, int schemaVersion,
+                         const QString& sectionKey);
+
+// The same for the field in row `num` of the definition's current field rows,
+// in the definition's schema version.
+xml::Node НачальныйАдрес(const QString& stroka, int kol, const xml::Document& xmld,
+                         const DocumentDefinition& definition, int num);
 
 // Writes one value into `elem` (its text, or the attribute `attr`). With
 // tEdit a deep copy of `elem` is made first, inserted before it (before) or
 // appended to its parent, and `elem` then refers to the copy. "" and "-" are
 // not written unless bAll is set: an attribute is then removed, an element
-// keeps its text. An element text that reads as a date becomes yyyy-MM-dd.
-void EditNode(pugi::xml_node& elem, const QString& txt, bool tEdit, const QString& attr, bool before, bool bAll);
+// keeps its text. An element text of ten characters that reads as a date
+// becomes yyyy-MM-dd.
+void EditNode(xml::Node& elem, const QString& txt, bool tEdit, const QString& attr, bool before, bool bAll);
 
 // The ordinal (from 1) of the instance element named `name` at or above
 // `node`; declarants count across their Declarant elements by kind.
-int GetNodeOrdinal(const QString& name, const QString& unused, pugi::xml_node node);
+int GetNodeOrdinal(const QString& name, const QString& unused, const xml::Node& node);
 
 // The text of item `index` (0-based) of what `xpath` selects under `node`; ""
 // when there is no such item or the expression is bad.
-QString GetNodeTextByIndex(pugi::xml_node node, const QString& xpath, int index);
+QString GetNodeTextByIndex(const xml::Node& node, const QString& xpath, int index);
 
 // The column row of grid column k (1-based) of the table field `fieldKey`:
 // the k-th row of `columnTableKeys` (the table keys of the column rows, in
 // table order) that names the field; -1 when there is none.
 int GetTableColumnDefIndex(const QString& fieldKey, const QStringList& columnTableKeys, int k);
 
+// The same over the definition's current rows, for the table field in field
+// row `fieldRow`.
+int GetTableColumnDefIndex(const DocumentDefinition& definition, int fieldRow, int k);
+
 // An empty step of the writer.
 void SkipXmlWriterStep();
-
-// The full path of an element: the qualified names from the root element down,
-// joined by "/". "" for anything else.
-QString ElementPath(pugi::xml_node node);
-
-// The first element at or below `start` (start first, depth first) whose full
-// path equals `path`; for a path ending in "@name" the first such element
-// that carries the attribute. A null node when none matches.
-pugi::xml_node FindElementByPath(pugi::xml_node start, const QString& path);

@@ -1,5 +1,6 @@
 #include "xmlexport/password_value.h"
 
+#include "platform/app_settings.h"
 #include "xmlexport/texts.h"
 
 
@@ -17,6 +18,21 @@ namespace {
 constexpr int kSecretSize = 32;
 constexpr int kKeySize = 32;
 const char kKeyInfo[] = "rekontur password value key";
+
+// The secret lives in the program's settings store (readable by its owner
+// only), section "Settings".
+class SettingsSecretStore : public PasswordSecretStore {
+public:
+    QString readSecret() override
+    {
+        return AppSettings::instance().get(QStringLiteral("Settings"), QString::fromUtf8(t::kPasswordSecretKey));
+    }
+    bool writeSecret(const QString& secret) override
+    {
+        return AppSettings::instance().save(QStringLiteral("Settings"), QString::fromUtf8(t::kPasswordSecretKey),
+                                            secret);
+    }
+};
 
 PasswordSecretStore* g_store = nullptr;
 
@@ -44,9 +60,8 @@ void SetPasswordSecretStore(PasswordSecretStore* store) { g_store = store; }
 
 QByteArray PasswordSecret()
 {
-    PasswordSecretStore* store = g_store;
-    if (!store)
-        return {};
+    static SettingsSecretStore settingsStore;
+    PasswordSecretStore* store = g_store ? g_store : &settingsStore;
     QByteArray secret = QByteArray::fromBase64(store->readSecret().toLatin1());
     if (secret.size() == kSecretSize)
         return secret;

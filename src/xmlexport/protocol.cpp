@@ -1,16 +1,16 @@
 #include "xmlexport/protocol.h"
 
+#include "app/process_names.h"
 #include "app/program_folder.h"
+#include "platform/fso.h"
 #include "xmlexport/texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace t = xmlexport_texts;
+using t::quoted;
+using t::u;
 
 int ProtocolErrorCount = 0;
 int ProtocolWarningCount = 0;
@@ -35,8 +35,6 @@ int schemaVersion()
     return source ? source() : 0;
 }
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 int deriveKind(bool exportFlag, bool printFlag, bool saveFlag, bool signatureFlag)
 {
     if (signatureFlag)
@@ -50,28 +48,12 @@ int deriveKind(bool exportFlag, bool printFlag, bool saveFlag, bool signatureFla
     return ProtocolZip;
 }
 
-QByteArray toAnsi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
-
 // Line breaks inside a message are written as CR LF like every other break.
 QString withCrLf(QString text)
 {
     text.replace(kCrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), kCrLf);
     return text;
-}
-
-QString versionText()
-{
-    // The build's version is "major.minor.patch"; missing parts read as 0.
-    const QStringList parts = QStringLiteral(REKONTUR_VERSION).split(QLatin1Char('.'));
-    QStringList numbers;
-    for (int i = 0; i < 3; ++i)
-        numbers << QString::number(i < parts.size() ? parts[i].toInt() : 0);
-    return numbers.join(QLatin1Char('.'));
 }
 
 void fail(const QString& path)
@@ -84,36 +66,34 @@ bool ensureFolder(const QString& path)
     return QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
+// The protocol files are Windows-1251 text with CR LF, written through the
+// file-system object like the program's other text files.
 bool writeWholeFile(const QString& path, const QString& text)
 {
     if (!ensureFolder(path))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    auto stream = TheFso().CreateTextFile(path, true);
+    if (!stream)
         return false;
-    const QByteArray bytes = toAnsi(text);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    stream->Write(text);
+    return stream->Close();
 }
 
 bool appendToFile(const QString& path, const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    auto stream = TheFso().OpenTextFile(path, Fso::ForAppending);
+    if (!stream)
         return false;
-    const QByteArray bytes = toAnsi(text);
-    const bool ok = file.write(bytes) == bytes.size();
-    return file.flush() && ok;
+    stream->Write(text);
+    return stream->Close();
 }
 
 bool readBack(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto stream = TheFso().OpenTextFile(path, Fso::ForReading);
+    if (!stream)
         return false;
-    QStringDecoder decoder("windows-1251");
-    ProtocolText = decoder.decode(file.readAll());
+    ProtocolText = stream->ReadAll();
     return true;
 }
 
@@ -158,7 +138,7 @@ QString ProtocolFilePath(int kind, int zipNumber)
     case ProtocolSignature: relative = u(t::kSignatureProtocolFile); break;
     case ProtocolXmlExport:
     case ProtocolPrint:
-        relative = u(t::kXmlFolderPrefix) + u(t::kDocExtension) + QLatin1Char('/') + u(t::kErrorProtocolName);
+        relative = u(t::kXmlFolderPrefix) + DocExtension + QLatin1Char('/') + u(t::kErrorProtocolName);
         break;
     case ProtocolSave: relative = u(t::kErrorProtocolName); break;
     case ProtocolZip:
@@ -178,16 +158,17 @@ QString ProtocolHeader(int kind, const QString& title)
     switch (kind) {
     case ProtocolSignature: first = u(t::kHeaderSignature); break;
     case ProtocolXmlExport: first = u(t::kHeaderXmlExport); oneBreak = true; break;
-    case ProtocolSave: first = u(t::kHeaderSave) + QLatin1Char('"') + title + QLatin1Char('"'); break;
-    case ProtocolZip: first = u(t::kHeaderZip) + QLatin1Char('"') + title + QLatin1Char('"'); break;
+    case ProtocolSave: first = u(t::kHeaderSave) + quoted(title); break;
+    case ProtocolZip: first = u(t::kHeaderZip) + quoted(title); break;
     case ProtocolPrint: first = u(t::kHeaderPrint); oneBreak = true; break;
     case ProtocolPdf: first = u(t::kHeaderPdf); break;
     default: return {};
     }
     // Kinds 2 and 5 name the program by a fixed text, the others by the
-    // application title; in this program both read the same.
-    const QString second = u(t::kHeaderMadeBy) + QLatin1Char('"') + u(t::kProgramTitle) + QLatin1Char('"') +
-                           u(t::kHeaderVersion) + versionText() + QLatin1Char(')');
+    // application title (the two read the same).
+    const QString programName = oneBreak ? u(t::kProgramTitle) : AppTitle;
+    const QString second = u(t::kHeaderMadeBy) + quoted(programName) +
+                           u(t::kHeaderVersion) + ProgramVersionText() + QLatin1Char(')');
     const QString ending = oneBreak ? kCrLf : kCrLf + kCrLf;
     return first + kCrLf + second + ending;
 }

@@ -1,19 +1,26 @@
 #pragma once
+#include <QString>
+
 // The texts of the check protocols, the cadastral-number checks, the value
 // normalisation and the official XML. Kept together so that tests and code
 // share one spelling, character for character.
 
 namespace xmlexport_texts {
 
+// A text of this file as a QString.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+// A text enclosed in straight double quotes, as the messages quote values.
+inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
 // ---- Protocol files (relative to the program folder) ----
 inline constexpr const char* kSignatureProtocolFile = "Архив/Протокол электронной подписи.txt";
-inline constexpr const char* kXmlFolderPrefix = "xml";  // followed by the document extension
-inline constexpr const char* kDocExtension = "GRT";
+inline constexpr const char* kXmlFolderPrefix = "xml";  // followed by DocExtension
 inline constexpr const char* kErrorProtocolName = "Протокол ошибок.txt";
 inline constexpr const char* kZipProtocolStem = "Архив/Протокол формирования ZIP";
 inline constexpr const char* kPdfProtocolFile = "Экспорт/Протокол PDF.txt";
 
 // ---- Protocol headers ----
+// The program's name as the export and printing protocols write it.
 inline constexpr const char* kProgramTitle = "Гравион: Реконтур";
 inline constexpr const char* kHeaderSignature = "Протокол электронной подписи ";
 inline constexpr const char* kHeaderXmlExport = "Ошибки и предупреждения при XML-выгрузке изменений кадастра:";

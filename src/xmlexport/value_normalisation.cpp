@@ -1,20 +1,66 @@
 #include "xmlexport/value_normalisation.h"
 
-#include "xmlexport/number_text.h"
+#include "app/utilities/number_helpers.h"
+#include "definition/document_definition.h"
 #include "xmlexport/protocol.h"
 #include "xmlexport/texts.h"
 
 #include <QStringList>
 
 namespace t = xmlexport_texts;
-using namespace number_text;
+using t::quoted;
+using t::u;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
 QString commasToPoints(QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')); }
+
+// Adds one to the last digit of a digit string, carrying to the left.
+QString incremented(QString digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] == QLatin1Char('9')) {
+            digits[i] = QLatin1Char('0');
+        } else {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+    }
+    return QLatin1Char('1') + digits;
+}
+
+// The number rounded to `decimals` places, a half going to the even
+// neighbour. Judged on the number's decimal digits as the user typed them
+// (2.675 is a half), not on its binary approximation.
+QString roundHalfEvenText(double value, int decimals)
+{
+    decimals = qBound(0, decimals, 300);
+    QString plain = PlainNumberText(value);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    if (negative)
+        plain.remove(0, 1);
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? plain : plain.left(point);
+    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    if (fraction.size() <= decimals) {
+        fraction += QString(decimals - fraction.size(), QLatin1Char('0'));
+    } else {
+        const QString rest = fraction.mid(decimals);  // carries no trailing zeros
+        QString kept = whole + fraction.left(decimals);
+        bool up = rest[0] > QLatin1Char('5');
+        if (rest[0] == QLatin1Char('5'))
+            up = rest.size() > 1 || (kept.back().unicode() - '0') % 2 == 1;
+        if (up)
+            kept = incremented(kept);
+        whole = kept.left(kept.size() - decimals);
+        fraction = kept.right(decimals);
+    }
+    QString text = whole + (decimals > 0 ? QLatin1Char('.') + fraction : QString());
+    bool zero = true;
+    for (const QChar c : text)
+        zero = zero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
+    return negative && !zero ? QLatin1Char('-') + text : text;
+}
 
 void reportZoneNumber(const NormalizeDefinition& d, const QString& value)
 {
@@ -74,11 +120,37 @@ QString NormalizeXmlValue(const NormalizeDefinition& d, const QString& value)
         else if (format == QLatin1String("-1"))
             result = v;
         else
-            result = RoundHalfEvenText(LeadingNumber(commasToPoints(v)), int(format.size()));
+            result = roundHalfEvenText(LeadingNumber(commasToPoints(v)), int(format.size()));
         return commasToPoints(result);
     }
 
     if (d.isColumn && (d.columnKey == u(t::kPointColumnKey1) || d.columnKey == u(t::kPointColumnKey2)))
         v = FilterNumericChars(v, 0);
     return commasToPoints(PlainNumberText(LeadingNumber(commasToPoints(v))));
+}
+
+QString NormalizeXmlValue(const DocumentDefinition& definition, int row, const QString& value, bool isColumn,
+                          int /*gridRow*/)
+{
+    NormalizeDefinition d;
+    d.isColumn = isColumn;
+    if (isColumn) {
+        if (row < 0 || size_t(row) >= definition.Columns.size())
+            return value;
+        const ColumnDefinition& column = definition.Columns[size_t(row)];
+        d.maxLength = column.MaxLength;
+        d.numberFormat = column.NumberFormat;
+        d.columnKey = column.ColumnKey;
+        d.columnCaption = column.Caption;
+        const int tableRow = definition.НомерЗакладки(column.TableKey);
+        if (tableRow >= 0 && size_t(tableRow) < definition.Fields.size())
+            d.tableCaption = definition.Fields[size_t(tableRow)].Caption;
+    } else {
+        if (row < 0 || size_t(row) >= definition.Fields.size())
+            return value;
+        const FieldDefinition& field = definition.Fields[size_t(row)];
+        d.maxLength = field.MaxLength;
+        d.numberFormat = field.NumberFormat;
+    }
+    return NormalizeXmlValue(d, value);
 }

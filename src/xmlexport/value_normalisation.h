@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class DocumentDefinition;
+
 // What the normalisation reads of a field row or a table-column row of the
 // definition tables.
 struct NormalizeDefinition {
@@ -21,3 +23,9 @@ bool IsZoneAccountNumber(const QString& value);
 // account column is checked and a wrong value reported in the XML export
 // protocol. "" and "-" pass unchanged.
 QString NormalizeXmlValue(const NormalizeDefinition& definition, const QString& value);
+
+// The same for row `row` of the current field rows (isColumn false) or
+// table-column rows (isColumn true) of the definition. The grid row is not
+// used. A row outside the tables leaves the value as it is.
+QString NormalizeXmlValue(const DocumentDefinition& definition, int row, const QString& value, bool isColumn,
+                          int gridRow);

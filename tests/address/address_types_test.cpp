@@ -97,3 +97,24 @@ TEST(AddressTypes, FlatListsBecomePairs)
     EXPECT_EQ(level[0].abbrev, QStringLiteral("кв"));
     EXPECT_EQ(level[0].fullName, QStringLiteral("Квартира"));
 }
+
+TEST(AddressTypes, ProgramTablesComeFromTheDefinition)
+{
+    int pairsA = 0;
+    int pairsB = 0;
+    for (int level = 0; level < kAddressLevelCount; ++level) {
+        pairsA += static_cast<int>(TypeTableLevel(AddressTypes(), level).size());
+        pairsB += static_cast<int>(TypeTableLevel(LocationTypes(), level).size());
+    }
+    EXPECT_EQ(pairsA, 197);
+    EXPECT_EQ(pairsB, 210);
+    // The rules of the two sets on the real tables.
+    EXPECT_EQ(GetLocationTypeAbbrev(QStringLiteral("с/пос"), 2), QStringLiteral("с/п"));
+    EXPECT_EQ(GetAddressTypeAbbrev(QStringLiteral("с/п"), 2), QStringLiteral("с/пос"));
+    EXPECT_EQ(GetLocationTypeAbbrev(QStringLiteral("Посёлок"), 5), QStringLiteral("п"));
+    EXPECT_EQ(NormalizeAddressElement(QStringLiteral("Верхний с/п"), 2), QStringLiteral("Верхний с/пос"));
+    EXPECT_EQ(NormalizeLocationElement(QStringLiteral("Верхний с/пос"), 2), QStringLiteral("Верхний с/п"));
+    EXPECT_EQ(NormalizeAddressElement(QStringLiteral("Малая Населенный пункт"), 5), QStringLiteral("Малая нп"));
+    EXPECT_EQ(NormalizeAddressElement(QStringLiteral("Садовая Гаражно-строительный кооператив"), 6),
+              QStringLiteral("Садовая гск"));
+}

@@ -1,6 +1,7 @@
 #include "address/address_value.h"
+#include "definition/document_definition.h"
 
-#include <pugixml.hpp>
+#include "platform/xml_document.h"
 
 #include "print_qt.h"
 
@@ -96,13 +97,13 @@ TEST(AddressValue, ReadingLocationXml)
 
 TEST(AddressValue, ImportedAddressNodeBecomesEscapedLocationXml)
 {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<Address xmlns:adr=\"urn:a\"><adr:Code_OKATO>123</adr:Code_OKATO>"
+    xml::Document doc;
+    ASSERT_TRUE(doc.loadXml(QString::fromUtf8("<Address xmlns:adr=\"urn:a\"><adr:Code_OKATO>123</adr:Code_OKATO>"
                                 "<adr:Postal_Code>170000</adr:Postal_Code>"
                                 "<adr:Street Name=\"Рыбаков &amp; Охотников\" Type=\"ул\"/>"
                                 "<adr:Other>&lt;корпус &quot;Б&quot;&gt; &amp; Code_OKATO</adr:Other>"
-                                "<!-- comment --><adr:Soviet_Village Name='Тихий \"Угол\"' Type=\"с/с\"/></Address>"));
-    const QString xml = AddressNodeToLocationXml(doc.document_element());
+                                "<!-- comment --><adr:Soviet_Village Name='Тихий \"Угол\"' Type=\"с/с\"/></Address>")));
+    const QString xml = AddressNodeToLocationXml(doc.documentElement());
     EXPECT_EQ(xml, QStringLiteral("<Location><adrInp2:OKATO>123</adrInp2:OKATO>"
                                   "<adrInp2:PostalCode>170000</adrInp2:PostalCode>"
                                   "<adrInp2:Street Name=\"Рыбаков &amp; Охотников\" Type=\"ул\"/>"
@@ -133,4 +134,14 @@ TEST(AddressValue, PartsAndEmptiness)
     EXPECT_FALSE(IsEmptyAddressValue(QStringLiteral("'x")));
     EXPECT_EQ(AddressPartElementName(kPartLevel3), QStringLiteral("adrInp2:Level3"));
     EXPECT_EQ(AddressPartElementName(16), QString());
+}
+
+TEST(AddressValue, RegionNamesComeFromTheDefinitionsDictionary)
+{
+    DocumentDefinition definition;
+    definition.Dictionaries = {{QStringLiteral("dRegions"), QStringLiteral("69"), QStringLiteral("не то"), {}},
+                               {QStringLiteral("dRegionsRF"), QStringLiteral("69"), QStringLiteral("Тверская обл"), {}}};
+    const QString xml = QStringLiteral("<Location><adrInp2:Region>69</adrInp2:Region></Location>");
+    EXPECT_EQ(ConvertAddressXml(xml, false, DefinitionRegionNames(definition)).split(QLatin1Char('\'')).value(3),
+              QStringLiteral("Тверская обл"));
 }

@@ -293,3 +293,34 @@ TEST(KladrDatabase, CollationIgnoresLetterCaseAndPlacesYoAfterYe)
     EXPECT_EQ(cmp("1-я", "А"), -1);
     EXPECT_EQ(cmp("Z", "А"), -1);
 }
+
+TEST(KladrDatabase, LevelItemTableHoldsAtMost32001ItemsPerLevel)
+{
+    LevelItemTable table;
+    QList<KladrRow> rows(LevelItemTable::kMaxItems + 1);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].code = QString::number(i);
+    EXPECT_FALSE(table.store(6, rows));
+    EXPECT_EQ(table.item(6, 32000).code, QStringLiteral("32000"));
+    EXPECT_EQ(table.item(6, 32001).code, QString());
+    EXPECT_FALSE(table.store(7, rows.mid(0, 1)));
+    table.clearCodesAndIndexes();
+    EXPECT_EQ(table.item(6, 0).code, QString());
+}
+
+TEST(KladrDatabase, ImporterReportsProgressPerTable)
+{
+    KladrFixture fixture;  // writes the DBF files
+    ASSERT_TRUE(fixture.ok());
+    QTemporaryDir out;
+    QStringList finished;
+    const KladrImportResult result =
+        ImportKladrDistribution(fixture.dbfFolder(), out.path() + QStringLiteral("/k.sqlite"),
+                                [&finished](const QString& table, qint64 done, qint64 total) {
+                                    if (done == total)
+                                        finished.append(table);
+                                });
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(finished, QStringList({"KLADR", "STREET", "DOMA", "SOCRBASE"}));
+    EXPECT_FALSE(QFile::exists(out.path() + QStringLiteral("/k.sqlite.part")));
+}

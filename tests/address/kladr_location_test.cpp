@@ -36,12 +36,14 @@ TEST(KladrLocation, CandidatesInOrderAndTheFirstExistingWins)
 
     // Nothing exists: the program folder's candidate, untested.
     EXPECT_EQ(LocateKladrDatabase(fromSettings), inProgram);
+    EXPECT_EQ(FirstExistingKladrDatabase(fromSettings), QString());
     Touch(inDocuments);
     EXPECT_EQ(LocateKladrDatabase(fromSettings), inDocuments);
     Touch(inSystem);
     EXPECT_EQ(LocateKladrDatabase(fromSettings), inSystem);
     Touch(fromSettings);
     EXPECT_EQ(LocateKladrDatabase(fromSettings), fromSettings);
+    EXPECT_EQ(FirstExistingKladrDatabase(QString()), inSystem);
     // A folder is no database file.
     EXPECT_EQ(LocateKladrDatabase(system.path()), inSystem);
 

@@ -1,4 +1,5 @@
 #include "address/schema02_address.h"
+#include "platform/xml_document.h"
 #include "print_qt.h"
 #include "type_fixture.h"
 
@@ -14,27 +15,27 @@ const char* const kSkeleton =
 
 class Schema02AddressTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(doc.load_string(kSkeleton)); }
-    pugi::xml_node address() { return doc.child("Root").child("Location").child("Address"); }
+    void SetUp() override { ASSERT_TRUE(doc.loadXml(QString::fromUtf8(kSkeleton))); }
+    xml::Node address() { return doc.selectSingleNode(QStringLiteral("/Root/Location/Address")); }
     bool fill(const QString& value, bool removeEmpty = true)
     {
-        pugi::xml_node e = address();
+        xml::Node e = address();
         return FillXmlAddressElement(e, value.split(QLatin1Char('\'')), removeEmpty, FixtureTableA());
     }
     QStringList childNames()
     {
         QStringList names;
-        for (pugi::xml_node c : address().children())
-            names.append(QString::fromUtf8(c.name()));
+        for (const xml::Node& c : address().childElements())
+            names.append(c.name());
         return names;
     }
-    QString text(const char* child) { return QString::fromUtf8(address().child(child).text().get()); }
+    QString text(const char* child) { return address().firstChildElement(QLatin1String(child)).text(); }
     QString attr(const char* child, const char* name)
     {
-        const pugi::xml_attribute a = address().child(child).attribute(name);
-        return a ? QString::fromUtf8(a.value()) : QStringLiteral("<none>");
+        const xml::Node e = address().firstChildElement(QLatin1String(child));
+        return e.hasAttribute(QLatin1String(name)) ? e.attribute(QLatin1String(name)) : QStringLiteral("<none>");
     }
-    pugi::xml_document doc;
+    xml::Document doc;
 };
 
 }  // namespace
@@ -113,9 +114,10 @@ TEST_F(Schema02AddressTest, PartCountDecidesOtherNoteAndConsolidation)
 TEST_F(Schema02AddressTest, AddressWithoutChildrenIsRemovedWithItsParent)
 {
     // Region always gets a code, so only a skeleton without one ends empty.
-    ASSERT_TRUE(doc.load_string("<Root><Location><Address><Code_OKATO/></Address></Location></Root>"));
+    ASSERT_TRUE(doc.loadXml(QStringLiteral("<Root><Location><Address><Code_OKATO/></Address></Location></Root>")));
     EXPECT_FALSE(fill(QStringLiteral("''''''''''''''''"), false));
     EXPECT_TRUE(address());
     EXPECT_TRUE(fill(QStringLiteral("''''''''''''''''"), true));
-    EXPECT_FALSE(doc.child("Root").child("Location"));
+    EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("/Root")));
+    EXPECT_FALSE(doc.selectSingleNode(QStringLiteral("/Root/Location")));
 }

@@ -128,6 +128,9 @@ TEST(FormPlacement, AMinimisedWindowStoresOnlyItsState)
               (Texts{{"MainLeft", "1200"}, {"MainTop", "900"}, {"MainWidth", "9600.5"}, {"MainHeight", "7200"},
                      {"MainState", "2"}}));
     EXPECT_EQ(FormPlacementTexts(QStringLiteral("Main"), {1, 2, 3, 4, 1}), (Texts{{"MainState", "1"}}));
+    // Fractional twips (screens that are not 96 dpi) keep single precision.
+    EXPECT_EQ(FormPlacementTexts(QStringLiteral("SH"), {1309.0909090909, 0, 0, 0, 0}).first().second,
+              QStringLiteral("1309.091"));
     // The dictionary search stores the normal state whatever its state.
     EXPECT_EQ(FormPlacementTexts(QStringLiteral("frmClsf"), {1, 2, 3, 4, 2}, true).last(),
               (QPair<QString, QString>{"frmClsfState", "0"}));

@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,6 +11,7 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/texts.h"
+#include "platform/registry_store.h"
 #include "support/scripted_asker.h"
 
 namespace {
@@ -55,6 +59,30 @@ TEST(Startup, RunsItsStepsInOrder)
             EXPECT_EQ(asker.styles[0], Msg::Exclamation);
         }
     }
+}
+
+TEST(Startup, MainShowsTheSplashThenRegistersTheTypeAndShowsTheMainWindow)
+{
+    // Close the splash with a key as soon as it is up.
+    bool splashSeen = false;
+    QTimer::singleShot(0, [&splashSeen] {
+        if (auto* splash = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            splashSeen = dynamic_cast<frmSplash*>(splash) != nullptr;
+            QTest::keyClick(splash, Qt::Key_Space);
+        }
+    });
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(splashSeen);
+    EXPECT_EQ(RegistryStore::instance().read(QString::fromLatin1(kClassesRoot), QStringLiteral(".grt"), QString()),
+              QStringLiteral("grt"));
+    QMainWindow* mainWindow = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible())
+            mainWindow = m;
+    ASSERT_NE(mainWindow, nullptr);
+    // the editor's main window, titled for a new document without a name
+    EXPECT_EQ(mainWindow->windowTitle(), AppTitle + QLatin1Char(' ') + ProgramVersionText());
+    mainWindow->close();
 }
 
 TEST(Splash, ClosesByItselfAfterOneSecond)

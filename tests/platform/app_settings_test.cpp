@@ -85,6 +85,17 @@ TEST_F(AppSettingsTest, TheFileIsReadableByItsOwnerOnly)
     EXPECT_EQ(folder & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
+TEST_F(AppSettingsTest, AWriteThatCannotBeStoredIsReportedAndNotSeen)
+{
+    // The settings folder is taken by a file, so nothing can be written.
+    QFile blocker(dir.path() + QStringLiteral("/cfg"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    AppSettings settings(path());
+    EXPECT_FALSE(settings.save(QStringLiteral("User"), QStringLiteral("QNewPart"), QStringLiteral("0")));
+    EXPECT_EQ(settings.get(QStringLiteral("User"), QStringLiteral("QNewPart"), QStringLiteral("1")), QStringLiteral("1"));
+}
+
 TEST_F(AppSettingsTest, AHandEditedValueWithACommaReadsAsWritten)
 {
     QDir().mkpath(QFileInfo(path()).absolutePath());

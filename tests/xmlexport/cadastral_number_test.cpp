@@ -81,6 +81,11 @@ TEST_F(CadastralCheckTest, FindingsForFields)
          {"Предупреждение: 1. " + field + "введен кадастровый номер земельного участка \"12:34:1234567:12\". "
           "Требуется: кадастровый квартал."}},
         {"12:34:1234567:12", 4, false, "12:34:1234567:12", {}},
+        {"12:34", 1, false, "12:34",
+         {"Предупреждение: 1. " + field + "введен кадастровый район \"12:34\". Требуется: кадастровый квартал."}},
+        {"12:34:1234567", 2, false, "12:34:1234567",
+         {"Предупреждение: 1. " + field + "введен кадастровый квартал \"12:34:1234567\". Требуется: кадастровый "
+          "номер земельного участка."}},
         {"12:34:1234567:12", 5, false, "12:34:1234567:12", {}},
         {"12:34:12345:12", 5, false, "12:34:12345:12",
          {"Предупреждение: 1. " + field + "введен кадастровый номер ОН в формате номера земельного участка, при этом "
@@ -141,6 +146,23 @@ TEST_F(CadastralCheckTest, FindingsForFields)
         EXPECT_EQ(result, c.result) << c.value.toStdString() << " kind " << c.kind;
         EXPECT_EQ(linesAfterHeader(3, QStringLiteral("Проверка")), c.lines)
             << c.value.toStdString() << " kind " << c.kind;
+
+        // Strict mode: the same findings, every doubt about the shape an error;
+        // removed characters stay a warning.
+        if (!c.strict) {
+            QStringList strictLines = c.lines;
+            if (!strictLines.isEmpty() && strictLines.back().startsWith(QStringLiteral("Предупреждение: ")) &&
+                !strictLines.back().contains(QStringLiteral("где найдены символы"))) {
+                QString& last = strictLines.back();
+                last = QStringLiteral("Ошибка: 1. ") + last.mid(last.indexOf(QStringLiteral(". ")) + 2);
+                last.replace(QStringLiteral("Возможно, н"), QStringLiteral("Н"));
+            }
+            SetUp();
+            EXPECT_EQ(CheckCadastralNumberField(c.value, c.kind, QStringLiteral("КН"), -1, QString(), true, true, true),
+                      c.result);
+            EXPECT_EQ(linesAfterHeader(3, QStringLiteral("Проверка")), strictLines)
+                << "strict " << c.value.toStdString() << " kind " << c.kind;
+        }
 
         // Without writing: the same result and no line.
         SetUp();

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "app/utilities/xml_path.h"
 #include "xmlexport/element_writing.h"
 #include "xmlexport/official_namespaces.h"
 
@@ -34,30 +33,23 @@ const char kDocument05[] =
     "<Objects><Object><CadastralNumber>C1</CadastralNumber></Object>"
     "<Object><CadastralNumber>C2</CadastralNumber></Object></Objects></KAISToGKN>";
 
-pugi::xml_document parse(const char* text)
+xml::Document parse(const char* text)
 {
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_string(text));
+    xml::Document doc;
+    EXPECT_TRUE(doc.loadXml(QString::fromUtf8(text))) << text;
     return doc;
 }
 
-std::string xmlOf(const pugi::xml_node node)
-{
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return out.str();
-}
-
 // What a found element is, for the tables below.
-std::string describe(const pugi::xml_document& doc, pugi::xml_node n)
+std::string describe(const xml::Document& doc, const xml::Node& n)
 {
     if (!n)
         return "null";
-    if (n == doc.document_element())
+    if (n == doc.documentElement())
         return "root";
-    if (n.attribute("Name"))
-        return std::string("@") + n.attribute("Name").value();
-    return n.text().get();
+    if (n.hasAttribute(QStringLiteral("Name")))
+        return "@" + n.attribute(QStringLiteral("Name")).toStdString();
+    return n.text().toStdString();
 }
 
 }  // namespace
@@ -103,10 +95,10 @@ TEST(ElementWriting, ResolvesPathsPerRuleAndVersion)
             << c.path.toStdString() << " kol " << c.kol;
 
     // Below the root the caller resolves the path with the same search.
-    const pugi::xml_node root = doc05.document_element();
-    EXPECT_EQ(describe(doc05, FindElementByPath(root, QStringLiteral("KAISToGKN/Declarant/Sen5:Agent/Sen5:Name"))),
+    const xml::Node root = doc05.documentElement();
+    EXPECT_EQ(describe(doc05, FindXmlNodeByPath(root, QStringLiteral("KAISToGKN/Declarant/Sen5:Agent/Sen5:Name"), 0)),
               "A");
-    EXPECT_EQ(describe(doc05, FindElementByPath(root, QStringLiteral("KAISToGKN/Declarant/Agent/Name"))), "null");
+    EXPECT_EQ(describe(doc05, FindXmlNodeByPath(root, QStringLiteral("KAISToGKN/Declarant/Agent/Name"), 0)), "null");
 }
 
 TEST(ElementWriting, EditNodeWritesTextsAttributesAndCopies)
@@ -136,28 +128,28 @@ TEST(ElementWriting, EditNodeWritesTextsAttributesAndCopies)
     };
     for (const auto& c : cases) {
         auto doc = parse(kTemplate);
-        pugi::xml_node images = doc.document_element().child("Images");
-        pugi::xml_node elem = images.first_child();
+        const xml::Node images = doc.documentElement().firstChildElement(QStringLiteral("Images"));
+        xml::Node elem = images.firstChild();
         EditNode(elem, c.txt, c.tEdit, c.attr, c.before, c.bAll);
         std::string inner;
-        for (pugi::xml_node child = images.first_child(); child; child = child.next_sibling())
-            inner += xmlOf(child);
+        for (const xml::Node& child : images.childNodes())
+            inner += child.xml().toStdString();
         EXPECT_EQ(inner, c.images) << c.txt.toStdString() << " attr " << c.attr.toStdString();
         int index = 0;
-        for (pugi::xml_node n = elem.previous_sibling(); n; n = n.previous_sibling())
+        for (xml::Node n = elem.previousSibling(); n; n = n.previousSibling())
             ++index;
         EXPECT_EQ(index, c.elemIndex) << c.txt.toStdString();
     }
 
     // Neither a null element nor the root element can be copied.
-    pugi::xml_node none;
+    xml::Node none;
     EditNode(none, QStringLiteral("x"), true, QString(), false, false);
     auto doc = parse(kTemplate);
-    pugi::xml_node root = doc.document_element();
+    xml::Node root = doc.documentElement();
     EditNode(root, QStringLiteral("x"), true, QStringLiteral("A"), false, false);
-    EXPECT_EQ(root, doc.document_element());
-    EXPECT_STREQ(root.attribute("A").value(), "x");
-    EXPECT_EQ(xmlOf(doc).find("<R A=\"x\">"), 0u);
+    EXPECT_EQ(root, doc.documentElement());
+    EXPECT_EQ(root.attribute(QStringLiteral("A")), QStringLiteral("x"));
+    EXPECT_TRUE(doc.xml().startsWith(QStringLiteral("<R A=\"x\">")));
 }
 
 TEST(ElementWriting, EditNodeDateTest)
@@ -172,9 +164,9 @@ TEST(ElementWriting, EditNodeDateTest)
     };
     for (const auto& c : cases) {
         auto doc = parse("<R><Date>old</Date></R>");
-        pugi::xml_node elem = doc.document_element().first_child();
+        xml::Node elem = doc.documentElement().firstChild();
         EditNode(elem, QString::fromUtf8(c.txt), false, QString(), false, false);
-        EXPECT_STREQ(elem.text().get(), c.written) << c.txt;
+        EXPECT_EQ(elem.text(), QString::fromUtf8(c.written)) << c.txt;
     }
 }
 
@@ -187,7 +179,7 @@ TEST(ElementWriting, OrdinalsOfInstanceElements)
         "<Declarant><Person><FIO>c</FIO></Person><Agent><FIO>p2</FIO></Agent></Declarant>"
         "</Declarants><Object><Parcels><Parcel><N>1</N></Parcel><Parcel><N>2</N></Parcel><Parcel><N>3</N></Parcel>"
         "</Parcels></Object></Request_KAIS></KAISToGKN>");
-    const auto at = [&](const char* xpath) { return doc.select_node(xpath).node(); };
+    const auto at = [&](const char* xpath) { return doc.selectSingleNode(QString::fromUtf8(xpath)); };
     struct Case { const char* name; const char* xpath; int ordinal; };
     const Case cases[] = {
         {"Person", "//Declarant[3]/Person/FIO", 2},
@@ -201,14 +193,14 @@ TEST(ElementWriting, OrdinalsOfInstanceElements)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetNodeOrdinal(QString::fromUtf8(c.name), QString(), at(c.xpath)), c.ordinal) << c.xpath;
-    EXPECT_EQ(GetNodeOrdinal(QStringLiteral("Parcel"), QString(), pugi::xml_node()), 1);
+    EXPECT_EQ(GetNodeOrdinal(QStringLiteral("Parcel"), QString(), xml::Node()), 1);
     EXPECT_EQ(GetNodeOrdinal(QStringLiteral("Parcel"), QString(), at("//Parcel[2]/N/text()")), 1);
 }
 
 TEST(ElementWriting, NodeTextByIndexAndColumnRows)
 {
     const auto doc = parse("<R><P><N>1</N></P><P><N>2<b>x</b></N></P><I Name=\"f\"/></R>");
-    const pugi::xml_node root = doc.document_element();
+    const xml::Node root = doc.documentElement();
     struct Case { const char* xpath; int index; const char* text; };
     const Case cases[] = {
         {"P/N", 0, "1"}, {"P/N", 1, "2x"}, {"P/N", 2, ""}, {"P/N", -1, ""},
@@ -217,7 +209,7 @@ TEST(ElementWriting, NodeTextByIndexAndColumnRows)
     for (const auto& c : cases)
         EXPECT_EQ(GetNodeTextByIndex(root, QString::fromUtf8(c.xpath), c.index), QString::fromUtf8(c.text))
             << c.xpath << " " << c.index;
-    EXPECT_EQ(GetNodeTextByIndex(pugi::xml_node(), QStringLiteral("P"), 0), QString());
+    EXPECT_EQ(GetNodeTextByIndex(xml::Node(), QStringLiteral("P"), 0), QString());
 
     const QStringList tableKeys = {"A", "T", "B", "T", "T"};
     struct Column { const char* field; int k; int row; };

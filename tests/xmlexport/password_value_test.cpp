@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/app_settings.h"
 #include "xmlexport/password_value.h"
 
 namespace {
@@ -81,8 +82,9 @@ TEST(PasswordValue, RoundTripThroughBase64Text)
         EXPECT_EQ(QByteArray::fromBase64(stored.toLatin1()).size(),
                   1 + kPasswordNonceSize + value.toUtf8().size() + kPasswordTagSize);
         EXPECT_EQ(decrypt(stored, store.secret), std::optional<QString>(value));
-        if (value.size() > 3)  // a short value can turn up in any Base64 text by chance
+        if (value.size() > 3) {  // a short value can turn up in any Base64 text by chance
             EXPECT_FALSE(stored.contains(value));
+        }
     }
 }
 
@@ -119,9 +121,20 @@ TEST(PasswordValue, EmptyValueAndFailures)
     SetPasswordSecretStore(&readOnly);
     EXPECT_EQ(EncryptPasswordValue(QStringLiteral("p"), &error), QString());
     EXPECT_FALSE(error.isEmpty());
+}
 
+TEST(PasswordValue, SecretIsCreatedInTheSettingsStoreAtFirstUse)
+{
     SetPasswordSecretStore(nullptr);
-    error.clear();
-    EXPECT_EQ(EncryptPasswordValue(QStringLiteral("p"), &error), QString());
-    EXPECT_FALSE(error.isEmpty());
+    const QString key = QStringLiteral("sPasswordSecret");
+    EXPECT_EQ(AppSettings::instance().get(QStringLiteral("Settings"), key), QString());
+    QString error;
+    const QString first = EncryptPasswordValue(QStringLiteral("пароль"), &error);
+    EXPECT_TRUE(error.isEmpty());
+    const QString secret = AppSettings::instance().get(QStringLiteral("Settings"), key);
+    EXPECT_EQ(QByteArray::fromBase64(secret.toLatin1()).size(), 32);
+    const QString second = EncryptPasswordValue(QStringLiteral("пароль"));
+    EXPECT_EQ(AppSettings::instance().get(QStringLiteral("Settings"), key), secret);
+    EXPECT_EQ(decrypt(first, secret), std::optional<QString>(QStringLiteral("пароль")));
+    EXPECT_EQ(decrypt(second, secret), std::optional<QString>(QStringLiteral("пароль")));
 }

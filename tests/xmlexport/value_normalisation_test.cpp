@@ -1,6 +1,8 @@
 #include "protocol_fixture.h"
 
 #include "xmlexport/texts.h"
+#include "definition/document_definition.h"
+#include "xmlexport/element_writing.h"
 #include "xmlexport/value_normalisation.h"
 
 namespace {
@@ -96,4 +98,38 @@ TEST_F(ProtocolTest, ZoneAccountNumberCheck)
               QStringList({"Ошибка: 1. Некорректно заполнено поле \"Графа\" таблицы \"Таблица\" в разделе "
                            "\"Участки\". Введенное значение \"23.45.4.12\"" +
                            QString::fromUtf8(xmlexport_texts::kZoneFormat) + "."}));
+}
+
+TEST_F(ProtocolTest, NormalisesByTheRowsOfTheDefinition)
+{
+    DocumentDefinition definition;
+    definition.BuildDocumentDefinition();
+    definition.SchemaVersionCode = 5;
+    definition.ApplySchemaVersion();
+    const QString zoneKey = QStringLiteral("ЗУУчНомерЕГРОКН");
+    int zoneRow = -1;
+    for (size_t i = 0; i < definition.Columns.size(); ++i)
+        if (definition.Columns[i].ColumnKey == zoneKey)
+            zoneRow = int(i);
+    ASSERT_GE(zoneRow, 0);
+    const int tableRow = definition.НомерЗакладки(definition.Columns[size_t(zoneRow)].TableKey);
+    ASSERT_GE(tableRow, 0);
+    EXPECT_EQ(GetTableColumnDefIndex(definition, tableRow, 1), zoneRow);
+    EXPECT_EQ(GetTableColumnDefIndex(definition, tableRow, 0), -1);
+    EXPECT_EQ(GetTableColumnDefIndex(definition, -1, 1), -1);
+    EXPECT_EQ(GetTableColumnDefIndex(definition, int(definition.Fields.size()), 1), -1);
+
+    ProtocolSectionName = QStringLiteral("Участки(2)");
+    EXPECT_EQ(NormalizeXmlValue(definition, zoneRow, QStringLiteral("23.45.9.1"), true, 1),
+              QStringLiteral("23.45.9.1"));
+    EXPECT_TRUE(ProtocolText.contains(
+        QStringLiteral("Ошибка: 1. Некорректно заполнено поле \"Учетный номер территории объекта культурного "
+                       "наследия или его зоны охраны\" таблицы \"") +
+        definition.Fields[size_t(tableRow)].Caption +
+        QStringLiteral("\" в разделе \"Участки(2)\". Введенное значение \"23.45.9.1\" не соответствует")));
+
+    // Rows outside the tables leave the value alone.
+    EXPECT_EQ(NormalizeXmlValue(definition, -1, QStringLiteral("1,5"), true, 1), QStringLiteral("1,5"));
+    EXPECT_EQ(NormalizeXmlValue(definition, int(definition.Fields.size()), QStringLiteral("1,5"), false, 1),
+              QStringLiteral("1,5"));
 }

@@ -175,6 +175,9 @@ NOTES = {
                                  'this set',
     ('02', 'dAss_b'): 'the 4-entry edition is dAssBuilding v02, whose codes are 204… (not 005…)',
     ('0305', 'dRealty'): 'codes 002001001000 to 002001005000 of the 16-entry file',
+    ('0305', 'dRegionsRF'): 'the texts were first made as the short forms of the address classifier '
+                            '("Адыгея Респ"); this edition writes full names, and the address '
+                            'classifier\'s region table was not available to derive them',
 }
 
 

@@ -1,0 +1,247 @@
+// Form1: adding, deleting and emptying section instances.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+#include "app/asker.h"
+#include "app/settings_keys.h"
+#include "editor/grids/grid_control.h"
+#include "editor/windows/form1.h"
+#include "platform/app_settings.h"
+#include "editor/windows/texts.h"
+#include "editor/windows/window_state.h"
+
+using namespace Form1Texts;
+
+namespace {
+constexpr int kMaxTabs = 255;
+constexpr int kMaxInstances = 300;
+
+// Digits of a tab caption as a number, 0 when there are none.
+int CaptionNumber(const QString& caption)
+{
+    QString digits;
+    for (const QChar ch : caption)
+        if (ch.isDigit())
+            digits += ch;
+    return digits.toInt();
+}
+}  // namespace
+
+int Form1::lastTabOfKey(const QString& key) const
+{
+    for (int t = TS1->count() - 1; t >= 0; --t)
+        if (TS1->tabData(t).toString() == key)
+            return t;
+    return -1;
+}
+
+void Form1::SelectTab(int index, bool suppressPrompt)
+{
+    if (index < 0 || index >= TS1->count())
+        return;
+    const bool before = SuppressAddSectionPrompt;
+    if (suppressPrompt)
+        SuppressAddSectionPrompt = true;
+    if (TS1->currentIndex() == index) {
+        TS1_Click();
+    } else {
+        const QSignalBlocker block(TS1);
+        TS1->setCurrentIndex(index);
+        TS1_Click();
+    }
+    SuppressAddSectionPrompt = before;
+}
+
+void Form1::ДобавитьРаздел(QString dirt, bool withoutQuast)
+{
+    const bool remembered = SuppressAddSectionPrompt;
+    if (TS1->count() >= kMaxTabs) {
+        if (!withoutQuast)
+            MsgBox(kTooManyTabs, Msg::Exclamation);
+        return;
+    }
+    if (dirt.isEmpty())
+        dirt = TS1->tabData(TS1->currentIndex()).toString();
+    if (const int t = lastTabOfKey(dirt); t >= 0) {
+        SelectTab(t, true);
+        SuppressAddSectionPrompt = remembered;
+    }
+    int i = -1;
+    for (int s = 0; s < m_def.SectionCount() && i < 0; ++s)
+        if (m_def.Sections.SectionKey.value(s) == dirt)
+            i = s;
+    if (i < 0)
+        return;
+    if (!m_def.Sections.SeveralInstances.value(i) && SectionInstances.added(i, 1)) {
+        setStatusText(kCannotAddStatus);
+        MsgBox(kSingleInstance, Msg::Exclamation);
+        return;
+    }
+    int count = SectionInstances.count(i);
+    if (count >= kMaxInstances) {
+        setStatusText(kCannotAddStatus);
+        MsgBox(kInstanceLimit + QString::number(kMaxInstances) + QLatin1Char('.'), Msg::Exclamation);
+        return;
+    }
+    bool found = false;
+    for (int k = 1; k <= std::max(count, 1) && !found; ++k)
+        found = SectionInstances.added(i, k);
+    if (count == 0 || found) {
+        count = m_def.Sections.SeveralInstances.value(i) ? count + 1 : 1;
+        SectionInstances.setCount(i, count);
+    }
+    const int selectedNumber = CaptionNumber(TS1->tabText(TS1->currentIndex()));
+    const int instance = found ? count : std::max(1, selectedNumber);
+    SectionInstances.setAdded(i, instance, true);
+    if (count > 1 && found) {
+        hideOnlyLayout = true;
+        LayoutSection(shownSectionKey, shownInstance);
+        hideOnlyLayout = false;
+        BuildSectionControls(true, i);
+    } else if (m_services.loadFieldLists) {
+        m_services.loadFieldLists(true, i);
+    }
+    shownInstance = (selectedNumber > 0 && count == 1) ? selectedNumber : count;
+    LayoutSection(shownSectionKey, shownInstance);
+    DocumentModified = true;
+    ЗаголовокОкна();
+    setStatusText(kSectionAdded);
+    shownInstance = count;
+    SelectTab(lastTabOfKey(TS1->tabData(TS1->currentIndex()).toString()), true);
+    SuppressAddSectionPrompt = remembered;
+}
+
+void Form1::DeleteSectionInstance(const QString& key)
+{
+    const bool interactive = key.isEmpty();
+    // Deleting by program selects the section's tab itself: it never offers
+    // to add the instance it is about to delete.
+    if (!interactive)
+        SelectTab(lastTabOfKey(key), true);
+    const int i = НомерРаздела(TS1->tabData(TS1->currentIndex()).toString());
+    const int inst = tabInstance(TS1->currentIndex());
+    if (i < 0 || !SectionInstances.added(i, inst)) {
+        if (i >= 0) {
+            if (interactive)
+                MsgBox(kOnlyAdd, Msg::Exclamation);
+            setStatusText(kNotDeletedStatus);
+            return;
+        }
+    }
+    layoutNonAddedInstances = false;
+    bool other = false;
+    if (i >= 0)
+        for (int k = 1; k <= SectionInstances.count(i) && !other; ++k)
+            other = k != inst && SectionInstances.added(i, k);
+    auto confirmed = [&] {
+        return !interactive || MsgBox(kDeleteQuestion, Msg::YesNo | Msg::Exclamation) == Msg::Yes;
+    };
+    auto refuseMandatory = [&] {
+        if (interactive)
+            MsgBox(kMandatory, Msg::Exclamation);
+        setStatusText(kNotDeletedStatus);
+    };
+    if (i >= 0 && m_def.Sections.SeveralInstances.value(i) && SectionInstances.count(i) >= 1 && !other) {
+        if (!confirmed())
+            return;
+        if (m_def.Sections.Mandatory.value(i)) {
+            refuseMandatory();
+            return;
+        }
+        SectionInstances.setAdded(i, inst, false);
+        очиститьВкладку(shownSectionKey, shownInstance);
+        layoutNonAddedInstances = true;
+        LayoutSection(shownSectionKey, shownInstance);
+        layoutNonAddedInstances = false;
+        DocumentModified = true;
+        ЗаголовокОкна();
+        setStatusText(kDeletedStatus);
+        return;
+    }
+    if (!confirmed())
+        return;
+    if (i >= 0) {
+        if (m_def.Sections.Mandatory.value(i) && !other) {
+            refuseMandatory();
+            return;
+        }
+        hideOnlyLayout = true;
+        очиститьВкладку(shownSectionKey, shownInstance);
+        LayoutSection(shownSectionKey, shownInstance);
+        hideOnlyLayout = false;
+        SectionInstances.setAdded(i, inst, false);
+        BuildSectionControls(true, -1);
+        shownInstance = shownInstance - 1;
+        LayoutSection(shownSectionKey, shownInstance);
+        DocumentModified = true;
+        ЗаголовокОкна();
+        setStatusText(kDeletedStatus);
+    }
+    SelectTab(lastTabOfKey(shownSectionKey), !interactive);
+}
+
+void Form1::очиститьВкладку(const QString& vk, int rr)
+{
+    using namespace FieldKinds;
+    for (int r = 0; r < int(m_def.Fields.size()); ++r) {
+        if (fld(r).SectionKey != vk)
+            continue;
+        const int row = НомерЗакладки(fld(r).FieldKey);
+        if (row < 0)
+            continue;
+        const int e = ElementNumber(rr, row);
+        const QString kind = fld(row).Kind;
+        QWidget* w = Элемент(e, 0).control;
+        if (kind == kDate) {
+            if (auto* d = qobject_cast<QDateTimeEdit*>(w))
+                d->setDate(QDate::currentDate());
+        } else if (kind == kTable) {
+            if (auto* g = qobject_cast<GridControl*>(w); g && !HasNoData(*g))
+                ОчиститьТаблицу(g);
+        } else if (kind == kCaption || kind == kSeparator || kind == kCheckYes || kind == kCheckNo) {
+            // captions, lines and check boxes keep their state
+        } else if (auto* e1 = qobject_cast<QLineEdit*>(w)) {
+            e1->clear();
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            m->clear();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setCurrentIndex(-1);
+            c->setCurrentText(QString());
+        }
+    }
+}
+
+void Form1::ОчиститьТаблицу(QWidget* grid)
+{
+    auto* g = qobject_cast<GridControl*>(grid);
+    if (!g)
+        return;
+    g->setRows(2);
+    for (int c = 1; c < g->cols(); ++c) {
+        SuppressGridEvents = true;
+        g->setTextMatrix(1, c, QString());
+        g->setRow(1);
+        g->setCol(c);
+        g->clearCellPicture(1, c);
+        SuppressGridEvents = false;
+    }
+    RenumberRows(*g);
+}
+
+void Form1::PromptAddOptionalSection(int section, int instance)
+{
+    if (instance < 1)
+        instance = 1;
+    if (SectionInstances.added(section, instance))
+        return;
+    if (GetAppSetting(SettingsSection::User, SettingsKey::QNewPart, SettingsDefault::QNewPart) != QLatin1String("1"))
+        return;
+    const int answer = MsgBox(kAddOptionalQuestion, Msg::YesNoCancel | Msg::Information);
+    if (answer == Msg::Yes)
+        ДобавитьРаздел(QString(), false);
+    else if (answer == Msg::Cancel)
+        SaveAppSetting(SettingsSection::User, SettingsKey::QNewPart, QStringLiteral("0"));
+}
