@@ -37,6 +37,20 @@ void GridCursor::moveTo(int newRow, int newCol)
     }
 }
 
+void GridCursor::moveToCell(int newRow, int newCol)
+{
+    if (newRow == row && newCol == col) {
+        if (rowSel != row || colSel != col) {
+            rowSel = row;
+            colSel = col;
+            if (events)
+                Raise(events->selChange);
+        }
+        return;
+    }
+    moveTo(newRow, newCol);
+}
+
 bool GridCursor::setRow(int value, int rows)
 {
     if (value < 0 || value >= rows)

@@ -54,6 +54,8 @@ public:
     bool setColSel(int value, int cols);
     // Keeps the values inside a grid that has shrunk, raising nothing.
     void clamp(int rows, int cols);
+    // A move of the current cell to (row, col) at once, as a click makes it.
+    void moveToCell(int row, int col);
 
 private:
     void moveTo(int newRow, int newCol);
