@@ -12,6 +12,7 @@
 #include "app/window_placement.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
+#include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
 #include "platform/registry_store.h"
@@ -96,6 +97,7 @@ void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
+    InstallGridEditing(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

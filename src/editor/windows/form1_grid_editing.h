@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class Form1;
+class GridEditor;
+class QComboBox;
+
+// The grid editing of the main window: one GridEditor over Form1's grids,
+// its column combos CmT and its definition, wired into the window's services
+// (the put-away of the cell editors, the row commands, the grids' events).
+// Call before Form_Load.
+GridEditor& InstallGridEditing(Form1& form);
+
+// The dictionary search that a column combo's "Найти..." opens; until one is
+// installed the combo gets its text back, as after a cancelled search.
+inline std::function<void(QComboBox* combo, const QString& caption, const QString& dictionary,
+                          const QString& textBefore)>
+    GridClassifierSearch;
