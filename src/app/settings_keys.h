@@ -32,10 +32,15 @@ inline const QString IsPust = QStringLiteral("isPust");                        /
 inline const QString MailFile = QStringLiteral("frmMAILFile");                 // default: program folder
 inline const QString MailFIO = QStringLiteral("frmMAILFIO");                   // default ""
 inline const QString MailEmail = QStringLiteral("frmMAILEmail");               // default ""
+inline const QString MailLogin = QStringLiteral("frmMAILLogin");               // written only
 // Section "mail": nothing built in; an empty value means "not configured".
 inline const QString SmtpServer = QStringLiteral("smtpserver");
 inline const QString SendUserName = QStringLiteral("sendusername");
 inline const QString SendPassword = QStringLiteral("sendpassword");
+// The support mailbox that receives the letter, and the support web site
+// named in the letter window.
+inline const QString SupportMailbox = QStringLiteral("supportmailbox");
+inline const QString SupportSite = QStringLiteral("supportsite");
 }  // namespace SettingsKey
 
 namespace SettingsDefault {

@@ -104,22 +104,28 @@ void DocumentDefinition::SelectDictionariesForVersion()
     Dictionaries = DictionarySetForVersion(SchemaVersionCode);
 }
 
+void ComputeSectionFirstFields(const SectionList& sections, const std::vector<FieldDefinition>& fields,
+                               std::array<int, 101>& firstField)
+{
+    const int n = std::min(sections.size(), int(firstField.size()) - 1);
+    for (int s = 0; s < n; ++s)
+        firstField[size_t(s)] = -1;
+    for (size_t row = 0; row < fields.size(); ++row) {
+        if (row > 0 && fields[row].SectionKey == fields[row - 1].SectionKey)
+            continue;
+        const int s = int(sections.SectionKey.indexOf(fields[row].SectionKey));
+        if (s >= 0 && s < n)
+            firstField[size_t(s)] = int(row);
+    }
+    firstField[size_t(n)] = int(fields.size());
+    for (int s = n - 1; s >= 0; --s)
+        if (firstField[size_t(s)] == -1)
+            firstField[size_t(s)] = firstField[size_t(s) + 1];
+}
+
 void DocumentDefinition::ComputeSectionFirstFields()
 {
-    const int n = std::min(Sections.size(), int(SectionFirstField.size()) - 1);
-    for (int s = 0; s < n; ++s)
-        SectionFirstField[size_t(s)] = -1;
-    for (size_t row = 0; row < Fields.size(); ++row) {
-        if (row > 0 && Fields[row].SectionKey == Fields[row - 1].SectionKey)
-            continue;
-        const int s = int(Sections.SectionKey.indexOf(Fields[row].SectionKey));
-        if (s >= 0 && s < n)
-            SectionFirstField[size_t(s)] = int(row);
-    }
-    SectionFirstField[size_t(n)] = int(Fields.size());
-    for (int s = n - 1; s >= 0; --s)
-        if (SectionFirstField[size_t(s)] == -1)
-            SectionFirstField[size_t(s)] = SectionFirstField[size_t(s) + 1];
+    ::ComputeSectionFirstFields(Sections, Fields, SectionFirstField);
 }
 
 QString DocumentDefinition::TableSettingsFileName() const
@@ -142,14 +148,14 @@ void DocumentDefinition::ApplyFieldHeightRecords()
     ApplyFieldHeightRecordLines(lines);
 }
 
-void DocumentDefinition::ApplyFieldHeightRecordLines(const QStringList& lines)
+void ApplyFieldHeightRecordLines(std::vector<FieldDefinition>& fields, const QStringList& lines)
 {
     for (const QString& line : lines) {
         const QStringList values = SplitQuotedFields(line);
         // A record without its height value changes nothing.
         if (values.size() < 3 || values[0] != DefinitionTexts::kHeightRecord)
             continue;
-        const int k = НомерЗакладки(values[1]);
+        const int k = FieldRowOfKey(fields, values[1]);
         if (k < 0)
             continue;
         // Nearest whole number, a half to the even neighbour (the default
@@ -158,8 +164,13 @@ void DocumentDefinition::ApplyFieldHeightRecordLines(const QStringList& lines)
         const double height = std::nearbyint(LeadingNumber(values[2]));
         if (height < 1 || height > kMaxFieldHeightLines)
             continue;
-        Fields[size_t(k)].Lines = QString::number(int(height));
+        fields[size_t(k)].Lines = QString::number(int(height));
     }
+}
+
+void DocumentDefinition::ApplyFieldHeightRecordLines(const QStringList& lines)
+{
+    ::ApplyFieldHeightRecordLines(Fields, lines);
 }
 
 void DocumentDefinition::ComputeTableFirstColumns(bool restartFirst)
@@ -187,13 +198,18 @@ void DocumentDefinition::ApplySchemaVersion()
     ComputeTableFirstColumns(true);
 }
 
-int DocumentDefinition::НомерЗакладки(const QString& naim) const
+int FieldRowOfKey(const std::vector<FieldDefinition>& fields, const QString& key)
 {
-    const QString upper = naim.toUpper();
-    for (size_t row = 0; row < Fields.size(); ++row)
-        if (Fields[row].FieldKey.toUpper() == upper)
+    const QString upper = key.toUpper();
+    for (size_t row = 0; row < fields.size(); ++row)
+        if (fields[row].FieldKey.toUpper() == upper)
             return int(row);
     return -1;
+}
+
+int DocumentDefinition::НомерЗакладки(const QString& naim) const
+{
+    return FieldRowOfKey(Fields, naim);
 }
 
 int DocumentDefinition::НомерРаздела(const QString& s)

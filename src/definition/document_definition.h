@@ -21,6 +21,18 @@ QString FindInClassifier(const std::vector<DictionaryEntry>& rows, const QString
 // dictionaries whose name contains "dAllDocuments".
 QString FindClassifierText(const std::vector<DictionaryEntry>& rows, const QString& str, const QString& klass);
 
+// First field row of every section (entry s), the number of rows after the
+// last section, an empty section taking the start of the next.
+void ComputeSectionFirstFields(const SectionList& sections, const std::vector<FieldDefinition>& fields,
+                               std::array<int, 101>& firstField);
+
+// First field row whose key equals key without regard to case, -1 when none.
+int FieldRowOfKey(const std::vector<FieldDefinition>& fields, const QString& key);
+// The "Размер" records of a table-settings file: each sets the Lines of the
+// field it names (first match, any case) to its height, rounded half to even;
+// a height outside 1 to kMaxFieldHeightLines changes nothing.
+void ApplyFieldHeightRecordLines(std::vector<FieldDefinition>& fields, const QStringList& lines);
+
 // The document definition: the field, table-column and dictionary rows of the
 // current schema version, the per-version sets they are switched from, the
 // current section list, the values derived from them and the look-ups by key.

@@ -39,3 +39,12 @@ QString ElementFamilyForKind(const QString& kind, const QString& lines)
         return QStringLiteral("Ch");
     return {};
 }
+
+QString SecondEditorFamilyForKind(const QString& kind, const QString& lines)
+{
+    if (kind == QStringLiteral("Время") || kind == QStringLiteral("ИсправитьОКАТО"))
+        return {};
+    if (kind == QStringLiteral("Пароль") || kind == QStringLiteral("Выбор"))
+        return ElementFamilyForKind(QStringLiteral("Текст"), lines);
+    return ElementFamilyForKind(kind, lines);
+}

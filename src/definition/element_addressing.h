@@ -59,6 +59,10 @@ struct ElementTarget {
 // the main window; empty for kinds without a control (Расчет included).
 QString ElementFamilyForKind(const QString& kind, const QString& lines);
 
+// The same in the settings and sub-record dialog: Пароль and Выбор are text
+// boxes too, Время and ИсправитьОКАТО have no control there.
+QString SecondEditorFamilyForKind(const QString& kind, const QString& lines);
+
 // The values of computed fields (kind Расчет), indexed by element number
 // 0 to 300000. Reads outside the store give an empty text; writes outside it
 // are refused.

@@ -14,11 +14,11 @@
 #include "dialogs/texts.h"
 #include "platform/fso.h"
 
-using namespace DialogTexts;
+using namespace PickerTexts;
 
 QString BrowseForFolder(QWidget* owner, const QString& initialFolder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(owner, kBrowseFolderTitle, initialFolder,
+    const QString chosen = QFileDialog::getExistingDirectory(owner, BrowseFolderTitle, initialFolder,
                                                              QFileDialog::ShowDirsOnly);
     FolderDialogCancelled = chosen.isEmpty();
     return chosen;
@@ -26,15 +26,15 @@ QString BrowseForFolder(QWidget* owner, const QString& initialFolder)
 
 frmDrive::frmDrive(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(kDriveCaption);
+    setWindowTitle(DriveCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* frame = new QGroupBox(kDriveFrame, this);
+    auto* frame = new QGroupBox(DriveFrame, this);
     Drive1 = new QListWidget(frame);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(Drive1);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(kOk, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(DialogTexts::Ok, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(DialogTexts::Cancel, QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
@@ -66,7 +66,7 @@ void frmDrive::OKButton_Click()
         accept();
         return;
     }
-    MsgBox(kDriveMissing, Msg::Exclamation);
+    MsgBox(DriveMissing, Msg::Exclamation);
 }
 
 void frmDrive::CancelButton_Click()

@@ -400,7 +400,7 @@ QString WriteDocumentText(const DocumentContent& content, const DocumentLayout& 
         text += QuotedRecord(record);
         text += kCrLf;
     };
-    add({DocTexts::kMarker, QString(), DocTexts::kProgramVersion});
+    add({DocTexts::kMarker, QString(), ProgramVersionText()});
 
     for (int s = 0; s < sectionCount; ++s) {
         const int n = std::clamp(content.counts[s], 0, kMaxInstances);

@@ -59,7 +59,7 @@ QString ListFileName(const QString& stem, int schemaVersion)
 QString FieldListsFileName(int schemaVersion) { return ListFileName(QStringLiteral("list"), schemaVersion); }
 QString ColumnListsFileName(int schemaVersion) { return ListFileName(QStringLiteral("listt"), schemaVersion); }
 
-QString ListHeaderRecord() { return QuotedRecord({DocTexts::kMarker, QString(), DocTexts::kProgramVersion}); }
+QString ListHeaderRecord() { return QuotedRecord({DocTexts::kMarker, QString(), ProgramVersionText()}); }
 
 bool HasListHeader(const QString& firstLine)
 {

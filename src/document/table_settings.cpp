@@ -13,23 +13,6 @@ QString TableSettingsFileName(int schemaVersion)
            + (schemaVersion < 3 ? QStringLiteral(".txt") : QStringLiteral("_03.txt"));
 }
 
-void ApplyLinesRecords(const QString& text, const DocumentLayout& layout, std::vector<int>& lines)
-{
-    for (const QString& line : SplitTextLines(text)) {
-        const QStringList f = SplitQuotedFields(line);
-        if (f.size() < 3 || f[0] != DocTexts::kLinesRecord)
-            continue;
-        const int row = layout.fieldRow(f[1]);
-        bool ok = false;
-        const double value = f[2].trimmed().toDouble(&ok);
-        if (row < 0 || row >= int(lines.size()) || !ok)
-            continue;
-        const double rounded = std::nearbyint(value);
-        if (rounded >= 1 && rounded <= kMaxFieldLines)
-            lines[row] = int(rounded);
-    }
-}
-
 void ApplyWidthRecords(const QString& text, const DocumentLayout& layout, std::vector<int>& percents)
 {
     const auto& columns = layout.columns();

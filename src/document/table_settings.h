@@ -11,11 +11,7 @@
 QString TableSettingsFileName(int schemaVersion);  // "inigrt.txt" / "inigrt_03.txt"
 inline const QString kDialogTableSettingsFileName = QStringLiteral("iniMgrt.txt");
 
-// Field heights a file may set; others are ignored as damaged.
-inline constexpr int kMaxFieldLines = 200;
-
-// Merges the "Размер" records into the lines of the layout's field rows.
-void ApplyLinesRecords(const QString& text, const DocumentLayout& layout, std::vector<int>& lines);
+// (The "Размер" records are read by the definition, with the field tables.)
 // Merges the width records into the percents of the layout's column rows;
 // a column at -1 is not managed and stays -1.
 void ApplyWidthRecords(const QString& text, const DocumentLayout& layout, std::vector<int>& percents);

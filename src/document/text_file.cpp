@@ -2,12 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
-namespace {
-const char* const kEncoding = "windows-1251";
-}
+#include "platform/cp1251.h"
 
 std::optional<QString> ReadAnsiFile(const QString& path)
 {
@@ -17,14 +13,12 @@ std::optional<QString> ReadAnsiFile(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    QStringDecoder decoder(kEncoding);
-    return QString(decoder(bytes));
+    return FromWindows1251(bytes);
 }
 
 bool WriteAnsiFileAtomically(const QString& path, const QString& text, QString* error)
 {
-    QStringEncoder encoder(kEncoding);
-    const QByteArray bytes = encoder(text);
+    const QByteArray bytes = ToWindows1251(text);
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (ok)
@@ -41,8 +35,7 @@ bool AppendAnsiFile(const QString& path, const QString& text)
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    QStringEncoder encoder(kEncoding);
-    const QByteArray bytes = encoder(text);
+    const QByteArray bytes = ToWindows1251(text);
     return file.write(bytes) == bytes.size() && file.flush();
 }
 

@@ -1,19 +1,21 @@
 #pragma once
 #include <QString>
 
+#include "app/process_names.h"
+
 // The document-file subsystem's own texts: record words, file names, status
 // texts and messages, kept in one place so that code and tests share them.
 namespace DocTexts {
 
 // Record words and markers.
-inline const QString kMarker = QStringLiteral("Гравион:Реконтур");
+// The marker without the quotes that belong to DocumentTypeMarker.
+inline const QString kMarker = DocumentTypeMarker.mid(1, DocumentTypeMarker.size() - 2);
 inline const QString kSection = QStringLiteral("Раздел");
 inline const QString kRaster = QStringLiteral("Растр");
 inline const QString kLinesRecord = QStringLiteral("Размер");
 inline const QString kTicked = QStringLiteral("ДА");
 inline const QString kUnticked = QStringLiteral("НЕТ");
 inline const QString kVersionKey = QStringLiteral("МПВерсияXML");
-inline const QString kProgramVersion = QStringLiteral("4.1.0");
 // Document kinds of the same family whose files are read like our own.
 inline const QString kSiblingMarkers[] = {
     QStringLiteral("Гравион:Межевой"),   QStringLiteral("Гравион:Технический"), QStringLiteral("Гравион:Схема"),
@@ -21,9 +23,9 @@ inline const QString kSiblingMarkers[] = {
 };
 
 // Process-wide names.
-inline const QString kDocExtension = QStringLiteral("grt");
-inline const QString kDocumentsFolderName = QStringLiteral("Реестры");
-inline const QString kDocDefaultName = QStringLiteral("Реестр");
+inline const QString kDocExtension = DocExtension.toLower();
+inline const QString kDocumentsFolderName = DocumentsFolderName;
+inline const QString kDocDefaultName = DocDefaultName;
 inline const QString kRasterFolderName = QStringLiteral("Растры");
 
 // Schema-version texts (dictionary dVersion).

@@ -20,6 +20,17 @@ constexpr int kTitle = 0, kSettings = 1, kOrg = 2, kParcels = 4;
 
 ParsedDocument Parse(const QStringList& lines) { return ParseDocument(lines, TestLayout()); }
 
+TEST(DocumentModel, RecordOfAnyValueSplitsBackToIt)
+{
+    // Values as the editor holds them: Qt widgets give LF, files hold CR LF.
+    const QStringList values = {"a,b", "x\"\"y", "two\r\nlines", "two\nlines", "\"", "", "Версия 05"};
+    const QStringList fields = SplitQuotedFields(QuotedRecord(values));
+    ASSERT_EQ(fields.size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_EQ(QString(fields[i]).replace("<ENTER>", "\n"), QString(values[i]).replace("\r\n", "\n"));
+    EXPECT_FALSE(QuotedRecord(values).contains('\n'));
+}
+
 TEST(DocumentModel, ReadsEveryRecordKindAndSkipsWhatIsNoValue)
 {
     const auto doc = Parse({

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/process_names.h"
 #include "document/default_rows.h"
 #include "document/document_model.h"
 #include "document/list_files.h"
@@ -45,7 +46,7 @@ TEST(TableSettings, WidthThresholds)
     EXPECT_EQ(WidthPercent(10, 0), 0);
 }
 
-TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsThemBack)
+TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsWidthsBack)
 {
     const DocumentLayout layout = TestLayout();
     const std::vector<int> defaults(layout.fields().size(), 1);
@@ -58,9 +59,6 @@ TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsThemBack)
                     "\"Участки\",\"ЗУТочки\",\"X\",\"30\"\r\n"
                     "\"Участки\",\"ЗУТочки\",\"Цвет\",\"40\"\r\n");
 
-    std::vector<int> readLines = defaults;
-    ApplyLinesRecords(text, layout, readLines);
-    EXPECT_EQ(readLines, lines);
     std::vector<int> widths = compiled;
     ApplyWidthRecords(text + "\"Участки\",\"ЗУТочки\",\"Знак\",\"33\"\r\n"   // unmanaged stays -1
                              "\"Участки\",\"зуточки\",\"Y\",\"33\"\r\n"      // table key in other case
@@ -69,11 +67,6 @@ TEST(TableSettings, WritesChangedHeightsFirstThenWidthsAndReadsThemBack)
                              "\"Размер\",\"ЗУТочки\",\"999999\"\n",
                       layout, widths);
     EXPECT_EQ(widths, std::vector<int>({60, 30, 30, 20, -1, 40}));
-    ApplyLinesRecords("\"Размер\",\"ЗУТочки\",\"999999\"\n\"Размер\",\"Нет\",\"3\"\n\"Размер\",\"ЗУТочки\",\"2,5\"",
-                      layout, readLines);
-    EXPECT_EQ(readLines[21], 7);
-    ApplyLinesRecords("\"Размер\",\"зуточки\",\"4.5\"", layout, readLines);
-    EXPECT_EQ(readLines[21], 4);
 }
 
 TEST(TableSettings, RewriteKeepsThePreviousFileAsBackup)
@@ -90,7 +83,7 @@ TEST(TableSettings, RewriteKeepsThePreviousFileAsBackup)
 TEST(ListFiles, HeaderIsRequiredAndRecordsAreCutByPosition)
 {
     const QString header = ListHeaderRecord();
-    EXPECT_EQ(header, "\"Гравион:Реконтур\",\"\",\"4.1.0\"");
+    EXPECT_EQ(header, "\"Гравион:Реконтур\",\"\",\"" + ProgramVersionText() + "\"");
     EXPECT_FALSE(ParseFieldLists("\"Документы\",\"ДокументНомер\",\"1\"\r\n" + header + "\r\n"));
     EXPECT_TRUE(ParseFieldLists("")->empty());
     EXPECT_TRUE(ParseFieldLists(header)->empty());

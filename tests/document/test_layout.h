@@ -39,6 +39,7 @@ inline DocumentLayout TestLayout()
         f(u"Участки", u"ЗУОписание", u"Текст"),            // 20
         f(u"Участки", u"ЗУТочки", u"Таблица"),             // 21
         f(u"Участки", u"ЗУПлощадь", u"Расчет"),            // 22
+        f(u"Настройки", u"МПВсеФайлыОдинПуть", u"ГалочкаНет"),  // 23
     };
     auto c = [](const char16_t* s, const char16_t* t, const char16_t* k, int kind, int width) {
         return LayoutColumn{QString::fromUtf16(s), QString::fromUtf16(t), QString::fromUtf16(k), kind, {}, width};

@@ -1,6 +1,8 @@
 #include "app/utilities/number_helpers.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -221,22 +223,20 @@ QString RoundToInteger(const QString& text)
     return PlainNumberText(sign * whole);
 }
 
-QString FormatTwoDecimals(QStringView text)
-{
-    QString pointed = text.toString();
-    pointed.replace(QLatin1Char(','), QLatin1Char('.'));
-    return FormatDecimals(LeadingNumber(pointed), 2);
-}
-
-QString FormatDecimals(double value, int decimals)
+QString FormatFixedDecimals(QStringView text, int decimals)
 {
     decimals = std::clamp(decimals, 0, 15);
-    const QString rounded = RoundDecimalText(PlainNumberText(std::fabs(value)), decimals);
-    bool zero = true;
-    for (QChar c : rounded)
-        if (c != QLatin1Char('0') && c != QLatin1Char('.'))
-            zero = false;
-    if (value < 0 && !zero)
+    QString pointed = text.toString();
+    pointed.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double v = LeadingNumber(pointed);
+    const QString rounded = RoundDecimalText(PlainNumberText(std::fabs(v)), decimals);
+    const bool zero = !rounded.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (v < 0 && !zero)
         return QLatin1Char('-') + rounded;
     return rounded;
+}
+
+QString FormatTwoDecimals(QStringView text)
+{
+    return FormatFixedDecimals(text, 2);
 }

@@ -38,12 +38,12 @@ QString FilterNumericChars(QStringView text, int mode);
 // back unchanged ("7,0" stays "7,0", "abc" stays "abc").
 QString RoundToInteger(const QString& text);
 
+// The number of the text ("," read as ".") with exactly `decimals` decimals
+// (0 to 15), "." as decimal point, rounded half away from zero; no "-" when
+// the rounded value is zero.
+QString FormatFixedDecimals(QStringView text, int decimals);
+
 // The number of the text ("," read as ".") with exactly two decimals, "."
 // as decimal point, rounded half away from zero ("12,345" gives "12.35",
 // "" gives "0.00").
 QString FormatTwoDecimals(QStringView text);
-
-// The value with exactly `decimals` decimals (0 to 15), "." as decimal point,
-// no grouping, rounded half away from zero on its shortest decimal form
-// (1.005 with 2 decimals gives "1.01"); no point when decimals is 0.
-QString FormatDecimals(double value, int decimals);

@@ -1,281 +1,196 @@
 #include "editor/commands/file_choosers.h"
 
+#include <QFileDialog>
+
 #include "app/asker.h"
 #include "app/files.h"
 #include "app/process_names.h"
 #include "app/program_folder.h"
 #include "app/shared_state.h"
-#include "app/utilities/text_helpers.h"
-#include "dialogs/folder_pickers.h"
-#include "editor/commands/texts.h"
 #include "platform/fso.h"
-
-using namespace ChooserTexts;
 
 namespace {
 
-bool IsFilled(const QString& value)
+std::optional<QString> RunQFileDialog(const OpenFileRequest& request)
 {
-    return !value.isEmpty() && value != QLatin1String("-");
+    QFileDialog dialog(nullptr, request.title, request.folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
+        dialog.selectNameFilter(request.filters[request.filterIndex]);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
-QString ImagesFolder()
+// Checks the chosen path and gives it back when it may go into the field.
+std::optional<QString> CheckChosenPath(const QString& chosen, const QString& success,
+                                       const std::function<void(const QString&)>& status)
 {
-    return JoinPath(ProgramFolder(), QStringLiteral("Растры"));
-}
-
-// Steps shared by the start of both file choosers: the start folder, the
-// choosing text, the attachment folder replaced by a fallback when it has
-// gone, then the dialog. nullopt when it was cancelled.
-std::optional<QStringList> RunFileDialog(ChooserHost& host, const QString& choosingText,
-                                         const QString& fallbackFolder, FileDialogRequest request)
-{
-    MultipleFilesChosen = false;
-    const Fso& fso = TheFso();
-    QString start = sOpenRisPath.isEmpty() ? ImagesFolder() : sOpenRisPath;
-    host.setStatusText(choosingText);
-    if (!fso.FolderExists(sOpenRisPath))
-        sOpenRisPath = fso.FolderExists(fallbackFolder) ? fallbackFolder : ProgramFolder();
-    if (!fso.FolderExists(start))
-        start = sOpenRisPath;
-    request.startFolder = start;
-    std::optional<QStringList> chosen = host.showOpenDialog(request);
-    if (chosen)
-        chosen->removeAll(QString());
-    if (!chosen || chosen->isEmpty()) {
-        host.setStatusText(kFileNotChosen);
+    if (chosen.isEmpty()) {
+        status(ChooserTexts::NotChosen);
+        MsgBox(ChooserTexts::NotChosen, Msg::Exclamation);
         return std::nullopt;
     }
-    MultipleFilesChosen = chosen->size() > 1;
+    QString bad;
+    FindBadFileNameChar(chosen, bad);
+    if (!bad.isEmpty()) {
+        MsgBox(ChooserTexts::BadChar + bad, Msg::Exclamation);
+        status(ChooserTexts::NotChosen);
+        return std::nullopt;
+    }
+    if (!TheFso().FileExists(chosen)) {
+        status(ChooserTexts::NotChosen);
+        MsgBox(ChooserTexts::Missing, Msg::Exclamation);
+        return std::nullopt;
+    }
+    status(success);
     return chosen;
 }
 
-// The check of one chosen file: a character a file name may not hold, then
-// existence. Messages are the caller's, so only the failure is returned.
-enum class FileCheck { Ok, BadChar, Missing };
-FileCheck CheckFile(const QString& path, QString& badChar)
+// Shows the open-file dialog and checks its choice; `chosen` sees the path
+// before the checks.
+std::optional<QString> RunChooser(const QString& value, const QString& startFolder, const QString& filter,
+                                  const QString& success, const std::function<void(const QString&)>& status,
+                                  const std::function<void(const QString&)>& chosenPath = {})
 {
-    FindBadFileNameChar(path, badChar);
-    if (!badChar.isEmpty())
-        return FileCheck::BadChar;
-    return TheFso().FileExists(path) ? FileCheck::Ok : FileCheck::Missing;
-}
-
-void RememberFolderOf(const QString& path)
-{
-    const QString folder = TheFso().GetParentFolderName(path);
-    if (!folder.isEmpty())
-        sOpenRisPath = folder;
-}
-
-QString ChooseSeveralCellFiles(ChooserHost& host, const QString& currentValue, bool joinInCell,
-                               const QStringList& paths)
-{
-    QString collected;
-    if (IsFilled(currentValue)) {
-        if (joinInCell) {
-            const int answer = MsgBox(kAddOrReplaceFiles, Msg::YesNoCancel | Msg::Question);
-            if (answer == Msg::Cancel)
-                return currentValue;
-            if (answer == Msg::Yes)
-                collected = currentValue;
-        } else if (MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No) {
-            collected = kRowSeparator + currentValue;
-        }
+    OpenFileRequest request;
+    request.title = ChooserTexts::ChooseFile;
+    request.filters = QtFileFilters(filter);
+    request.filterIndex = 1;
+    request.folder = startFolder;
+    request.fileName = value.isEmpty() ? QString() : TheFso().GetFileName(value);
+    const std::optional<QString> chosen = OpenFileDialogRunner()(request);
+    if (!chosen) {
+        status(ChooserTexts::NotChosen);
+        return std::nullopt;
     }
-    const QString separator = joinInCell ? QStringLiteral("|") : kRowSeparator;
-    const Fso& fso = TheFso();
-    for (const QString& path : paths) {
-        RememberFolderOf(path);
-        const QString name = fso.GetFileName(path);
-        QString badChar;
-        switch (CheckFile(path, badChar)) {
-        case FileCheck::BadChar:
-            MsgBox(kBadCharInNamePrefix + name + kBadCharInNameMiddle + badChar, Msg::Exclamation);
-            continue;
-        case FileCheck::Missing:
-            MsgBox(kNamedFilePrefix + name + kNamedFileNotFound, Msg::Exclamation);
-            continue;
-        case FileCheck::Ok:
-            collected += separator + path;
-        }
-    }
-    host.setStatusText(kFilesChosen);
-    return collected;
+    const QString path = chosen->trimmed();
+    if (chosenPath)
+        chosenPath(path);
+    return CheckChosenPath(path, success, status);
 }
 
 }  // namespace
 
-QString ChooseCellFiles(ChooserHost& host, const QString& currentValue, bool joinInCell, int mode)
+OpenFileRunner& OpenFileDialogRunner()
 {
-    FileDialogRequest request;
-    request.several = true;
-    QString choosingText = kChooseImageFile;
-    QString fallback = ImagesFolder();
-    request.title = kTitleImageFile;
-    if (mode == -1) {
-        choosingText = kChooseFile;
-        fallback = JoinPath(ProgramFolder(), WordDocsFolderName);
-        request.title = kTitleFile;
-        request.filter = kFilterAny;
-        request.filterIndex = 4;
-    } else {
-        request.filter = mode == 2 ? kFilterJpg : mode == 3 ? kFilterPdf : kFilterGraphics;
-    }
-    const std::optional<QStringList> chosen = RunFileDialog(host, choosingText, fallback, request);
-    if (!chosen)
-        return currentValue;
-    if (MultipleFilesChosen)
-        return ChooseSeveralCellFiles(host, currentValue, joinInCell, *chosen);
-
-    const QString path = TrimBlanks(chosen->first());
-    RememberFolderOf(path);
-    QString badChar;
-    switch (CheckFile(path, badChar)) {
-    case FileCheck::BadChar:
-        MsgBox(kBadCharInFile + badChar, Msg::Exclamation);
-        host.setStatusText(kFileNotChosen);
-        return currentValue;
-    case FileCheck::Missing:
-        host.setStatusText(kFileNotChosen);
-        MsgBox(kFileNotFound, Msg::Exclamation);
-        return currentValue;
-    case FileCheck::Ok:
-        break;
-    }
-    QString result = path;
-    if (IsFilled(currentValue)) {
-        if (joinInCell) {
-            const int answer = MsgBox(kAddOrReplaceFiles, Msg::YesNoCancel | Msg::Question);
-            if (answer == Msg::Cancel)
-                return currentValue;
-            if (answer == Msg::Yes)
-                result = currentValue + QLatin1Char('|') + path;
-        } else if (MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No) {
-            return currentValue;
-        }
-    }
-    host.setStatusText(kFileChosen);
-    return result;
+    static OpenFileRunner runner = RunQFileDialog;
+    return runner;
 }
 
-QString ChooseImageFile(ChooserHost& host, const QString& currentValue, bool allowSeveral)
+QStringList QtFileFilters(const QString& barSeparated)
 {
-    FileDialogRequest request;
-    request.title = kTitleImageFile;
-    request.filter = host.schemaVersion() < 3 ? kFilterImages02 : kFilterDocumentImages;
-    request.several = allowSeveral;
-    const std::optional<QStringList> chosen = RunFileDialog(host, kChooseFile, ImagesFolder(), request);
-    if (!chosen)
-        return currentValue;
-    const Fso& fso = TheFso();
-    if (MultipleFilesChosen) {
-        QString text = fso.GetParentFolderName(chosen->first());
-        for (const QString& path : *chosen)
-            text += QChar(0) + fso.GetFileName(path);
-        host.setStatusText(kFilesChosen);
-        return text;
+    const QStringList parts = barSeparated.split(QLatin1Char('|'));
+    QStringList lines;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed();
+        QString name = parts[i];
+        // A name that already shows its patterns keeps only its words before them.
+        const qsizetype open = name.indexOf(QLatin1Char('('));
+        if (open > 0)
+            name = name.left(open).trimmed();
+        lines << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
-    const QString path = TrimBlanks(chosen->first());
-    RememberFolderOf(path);
-    QString badChar;
-    switch (CheckFile(path, badChar)) {
-    case FileCheck::BadChar:
-        MsgBox(kBadCharInFile + badChar, Msg::Exclamation);
-        host.setStatusText(kFileNotChosen);
-        return currentValue;
-    case FileCheck::Missing:
-        host.setStatusText(kFileNotChosen);
-        MsgBox(kFileDoesNotExist, Msg::Exclamation);
-        return currentValue;
-    case FileCheck::Ok:
-        break;
-    }
-    if (IsFilled(currentValue) && MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No)
-        return currentValue;
-    host.setStatusText(kFileChosen);
-    return path;
+    return lines;
 }
 
-QString ChooseFolderPath(ChooserHost& host, const QString& currentValue, bool useFieldMemory, int element)
+QString XmlChooserStartFolder(const QString& value, const QString& rememberedFolder, const QString& settingFolderText)
 {
     const Fso& fso = TheFso();
-    QString& memory = useFieldMemory ? FieldFolderMemory : sOpenRisPath;
-    QString start;
-    if (element < 0) {
-        start = !memory.isEmpty() ? memory : useFieldMemory ? ProgramFolder() : ImagesFolder();
-        if (!fso.FolderExists(memory))
-            memory = fso.FolderExists(ImagesFolder()) ? ImagesFolder() : ProgramFolder();
-        if (!fso.FolderExists(start))
-            start = memory;
-    } else {
-        start = TrimBlanks(host.fieldText(element));
-        if (start.isEmpty() || !fso.FolderExists(start)) {
-            const QString key = host.fieldKey(element);
-            if (key == QStringLiteral("МППутьПлана") || key == QStringLiteral("МППутьНовыхПланов")
-                || key == QStringLiteral("МППутьФайлМП"))
-                start = JoinPath(ProgramFolder(), DocumentsFolderName);
-            else if (key == QStringLiteral("МППутьДокументы"))
-                start = JoinPath(ProgramFolder(), WordDocsFolderName);
-            else if (key == QStringLiteral("МППутьXMLПапка"))
-                start = JoinPath(ProgramFolder(), QStringLiteral("Экспорт"));
-            else
-                start = ProgramFolder();
-        }
+    QString start = value.isEmpty() ? QString() : fso.GetParentFolderName(value).trimmed();
+    if (!start.isEmpty())
+        return start;
+    if (fso.FolderExists(rememberedFolder))
+        return rememberedFolder;
+    const QString setting = settingFolderText.trimmed();
+    if (!setting.isEmpty()) {
+        if (fso.FolderExists(setting))
+            return setting;
+        const QString beside = JoinPath(ProgramFolder(), setting);
+        if (fso.FolderExists(beside))
+            return beside;
     }
-    host.setStatusText(kChooseFolder);
-    const QString chosen = host.browseForFolder(start);
-    if (FolderDialogCancelled)
-        return currentValue;
-    memory = chosen;
-    if (chosen.isEmpty()) {
-        host.setStatusText(kFolderNotChosen);
-        MsgBox(kFolderNotChosen, Msg::Exclamation);
-        return currentValue;
-    }
-    if (IsFilled(currentValue) && MsgBox(kOverwriteFileOrFolder, Msg::YesNo | Msg::Question) == Msg::No)
-        return currentValue;
-    host.setStatusText(kFolderChosen);
-    return chosen;
+    return JoinPath(ProgramFolder(), ChooserTexts::ExportFolder);
 }
 
-QStringList SplitMultipleFileText(const QString& text)
+std::optional<QString> BrowseXmlFileField(const QString& fieldValue, const QString& settingFolderText,
+                                          const std::function<void(const QString&)>& status)
 {
-    const QStringList parts = text.split(QChar(0));
-    QStringList paths;
-    for (qsizetype i = 1; i < parts.size(); ++i)
-        if (!parts[i].isEmpty())
-            paths << TheFso().BuildPath(parts[0], parts[i]);
-    return paths;
+    const QString value = fieldValue.trimmed();
+    const QString start = XmlChooserStartFolder(value, sOpenXMLPath, settingFolderText);
+    sOpenXMLPath = start;
+    status(ChooserTexts::ChooseXml);
+    return RunChooser(value, start, ChooserTexts::XmlFilter, ChooserTexts::XmlChosen, status,
+                      [](const QString& path) { sOpenXMLPath = TheFso().GetParentFolderName(path); });
 }
 
-CellFilesResult CellFilesFromChooser(const QString& result, bool severalChosen)
+std::optional<QString> BrowseKladrFileField(const QString& fieldValue,
+                                            const std::function<void(const QString&)>& status)
 {
-    CellFilesResult out;
-    if (!severalChosen) {
-        out.cellText = result;
-        return out;
-    }
-    if (result.contains(kRowSeparator)) {
-        QStringList items = result.split(kRowSeparator);
-        items.removeFirst();  // the text before the first separator
-        out.cellText = items.takeFirst();
-        out.newRows = items;
-        return out;
-    }
-    out.cellText = result.startsWith(QLatin1Char('|')) ? result.mid(1) : result;
+    const QString value = fieldValue.trimmed();
+    QString start = value.isEmpty() ? QString() : TheFso().GetParentFolderName(value).trimmed();
+    if (start.isEmpty())
+        start = ProgramFolder();
+    status(ChooserTexts::ChooseKladr);
+    return RunChooser(value, start, ChooserTexts::KladrFilter, ChooserTexts::KladrChosen, status);
+}
+
+OneFolderName OneFolderTickedName(const QString& textFile)
+{
+    QString name = textFile;
+    if (TheFso().GetParentFolderName(name).isEmpty())
+        name = JoinPath(JoinPath(ProgramFolder(), DocumentsFolderName), name);
+    OneFolderName out;
+    out.planFolder = TheFso().GetParentFolderName(name);
+    out.textFile = DocumentNameFromPath(name);
     return out;
 }
 
-QStringList QtNameFilters(const QString& filter)
+QString OneFolderUntickedName(const QString& planFolder, const QString& textFile)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
-        out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    QString folder = planFolder;
+    if (folder == JoinPath(ProgramFolder(), DocumentsFolderName))
+        folder.clear();
+    if (!folder.isEmpty())
+        folder += QLatin1Char('/');
+    QString name = textFile;
+    return folder + DocumentNameFromPath(name);
+}
+
+QString GetFileNameWithoutExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == name.size() - 1)
+        return name;
+    return name.left(dot);
+}
+
+QString GetFileNameFromPath(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    if (slash < 0)
+        return QString();
+    return path.mid(slash + 1);
+}
+
+QString editПроверкаИмениФайла(const QString& name, QString& bad)
+{
+    static const QString kForbidden = QStringLiteral("\":<>|?*/\\");
+    static const QString kAlwaysRemoved = QStringLiteral("\":;?*/\\");
+    bad.clear();
+    for (const QChar c : kForbidden) {
+        if (name.contains(c)) {
+            bad = c;
+            break;
+        }
     }
+    QString out = name;
+    if (!bad.isEmpty())
+        out.remove(out.indexOf(bad), 1);
+    for (const QChar c : kAlwaysRemoved)
+        out.remove(c);
     return out;
 }

@@ -2,79 +2,75 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
-// The choosers of attachment files and folders for grid cells and fields of
-// both editor windows. Each shows a modal dialog through its host, checks the
-// choice, asks before replacing a filled value (through the current Asker)
-// and returns the text the caller writes back: the new value, or the present
-// value unchanged when nothing was chosen. Progress goes to the host's status
-// text. Shared state (sOpenRisPath, LastDialogFolder) is in app/shared_state.h.
+// The file choosers of browse fields, the one-folder rule's document name and
+// small file-name operations of the main window.
 
-// Set by the file choosers after their open-file dialog: true when several
-// files were chosen. Cleared when a file chooser starts, so that a cancelled
-// dialog never leaves the outcome of an earlier one behind.
-inline bool MultipleFilesChosen = false;
-// The folder last chosen for a folder field (not for a grid cell); "" at start.
-inline QString FieldFolderMemory;
-
-// What a chooser asks of the open-file dialog.
-struct FileDialogRequest {
+// An open-file dialog as the choosers ask for it.
+struct OpenFileRequest {
     QString title;
-    QString filter;       // "caption|patterns|caption|patterns..."
-    int filterIndex = 1;  // 1-based
-    bool several = false;
-    QString startFolder;
+    QStringList filters;  // Qt filter lines, "Name (*.ext)"
+    int filterIndex = 0;  // 0-based line preselected
+    QString folder;
+    QString fileName;
 };
+// Shows the dialog; the chosen path, or nothing when it was cancelled.
+using OpenFileRunner = std::function<std::optional<QString>(const OpenFileRequest&)>;
+// The process-wide runner (a QFileDialog by default); tests replace it.
+OpenFileRunner& OpenFileDialogRunner();
 
-// What the calling window provides.
-class ChooserHost {
-public:
-    virtual ~ChooserHost() = default;
-    virtual void setStatusText(const QString& text) = 0;
-    // The open-file dialog: the chosen files as full paths, nullopt when it
-    // was cancelled.
-    virtual std::optional<QStringList> showOpenDialog(const FileDialogRequest& request) = 0;
-    // The folder browser (BrowseForFolder): the chosen folder, "" when it was
-    // cancelled (FolderDialogCancelled tells which).
-    virtual QString browseForFolder(const QString& startFolder) = 0;
-    // The text of the field with this element number and its field key (folder
-    // fields only).
-    virtual QString fieldText(int element) = 0;
-    virtual QString fieldKey(int element) = 0;
-    // The schema version of the document (2, 3 or 5).
-    virtual int schemaVersion() = 0;
+// "Name|*.a;*.b|Other|*.*" written as Qt filter lines.
+QStringList QtFileFilters(const QString& barSeparated);
+
+// Where the XML-file chooser starts: the folder of the field's value; else the
+// remembered XML folder when it exists; else the settings field's folder (as
+// given, or beside the program); else the program folder's "Экспорт".
+QString XmlChooserStartFolder(const QString& value, const QString& rememberedFolder, const QString& settingFolderText);
+
+// The XML-file chooser of a browse field (`Form1.BrowseXmlFileField`): the
+// path to write into the field, or nothing when the field stays as it is.
+// Updates the remembered XML folder (sOpenXMLPath) and reports through
+// `status` and message boxes.
+std::optional<QString> BrowseXmlFileField(const QString& fieldValue, const QString& settingFolderText,
+                                          const std::function<void(const QString&)>& status);
+// The address-database chooser of "ПутьККладр" (`Form1.BrowseKladrFileField`).
+std::optional<QString> BrowseKladrFileField(const QString& fieldValue,
+                                            const std::function<void(const QString&)>& status);
+
+// The one-folder rule's document name. Ticked: the plan folder is the folder
+// of the document (the documents folder for a bare name) and the name box
+// shows the bare name. Unticked: the name box shows the plan folder and the
+// name, except for the documents folder beside the program.
+struct OneFolderName {
+    QString planFolder;
+    QString textFile;
 };
+OneFolderName OneFolderTickedName(const QString& textFile);
+QString OneFolderUntickedName(const QString& planFolder, const QString& textFile);
 
-// One or several attachment files for a grid cell. mode: -1 any documents,
-// 2 JPEG, 3 PDF, other: graphic files. joinInCell: the cell holds several
-// paths joined with "|"; otherwise several files come back as a row list, each
-// path preceded by "/***/". With joinInCell a result of several files that
-// started empty begins with "|".
-QString ChooseCellFiles(ChooserHost& host, const QString& currentValue, bool joinInCell, int mode);
+// `Form1.GetFileNameWithoutExtension`: the text before the last ".", the
+// whole text when there is none or it is the last character.
+QString GetFileNameWithoutExtension(const QString& name);
+// `Form1.GetFileNameFromPath`: the text after the last "\" or "/" ("" when none
+// or last).
+QString GetFileNameFromPath(const QString& path);
+// `Form1.editПроверкаИмениФайла`: reports in `bad` the first forbidden
+// character found (in the order " : < > | ? * / \) and returns the name
+// without its first occurrence and without every " : ; ? * / \.
+QString editПроверкаИмениФайла(const QString& name, QString& bad);
 
-// An image or PDF file. With allowSeveral and several files chosen the result
-// is the folder and the bare names separated by NUL (MultipleFilesChosen set).
-QString ChooseImageFile(ChooserHost& host, const QString& currentValue, bool allowSeveral);
-
-// A folder. element: the field's element number, or -1 for a grid cell.
-// useFieldMemory: start in and remember FieldFolderMemory instead of the
-// attachment folder.
-QString ChooseFolderPath(ChooserHost& host, const QString& currentValue, bool useFieldMemory, int element);
-
-// The full paths of a NUL-separated multiple-file text (folder, then names).
-QStringList SplitMultipleFileText(const QString& text);
-
-// How a grid cell takes a file chooser's result.
-struct CellFilesResult {
-    QString cellText;      // for the current cell
-    QStringList newRows;   // one per new row added at the bottom, in order
-};
-// The result of ChooseCellFiles as the grid writes it: a row list (several
-// files, one per cell) gives its first item for the cell and the others for
-// new rows; a joined value loses its one leading "|" when it has one; a single
-// result is taken unchanged.
-CellFilesResult CellFilesFromChooser(const QString& result, bool severalChosen);
-
-// The dialog filter of a chooser ("a|b|c|d") as Qt's name filters ("a (b)").
-QStringList QtNameFilters(const QString& filter);
+namespace ChooserTexts {
+inline const QString ChooseFile = QStringLiteral("Выберите файл");
+inline const QString XmlFilter = QStringLiteral("Все файлы (*.*)|*.*|XML-файл|*.xml");
+inline const QString KladrFilter = QStringLiteral("Все файлы (*.*)|*.*|Файл базы данных *.mdb|*.mdb");
+inline const QString ChooseXml = QStringLiteral("Выберите XML-файл...");
+inline const QString ChooseKladr = QStringLiteral("Выберите файл КЛАДР...");
+inline const QString XmlChosen = QStringLiteral("XML-файл успешно выбран.");
+inline const QString KladrChosen = QStringLiteral("Файл КЛАДР успешно выбран.");
+inline const QString NotChosen = QStringLiteral("Файл не выбран.");
+inline const QString BadChar = QStringLiteral("Обнаружен недопустимый символ в имени файла ");
+inline const QString Missing = QStringLiteral("Файл не существует.");
+inline const QString ExportFolder = QStringLiteral("Экспорт");
+}  // namespace ChooserTexts

@@ -3,7 +3,7 @@
 
 // Texts of the editing commands and editor services: the attachment file and
 // folder choosers.
-namespace ChooserTexts {
+namespace AttachmentTexts {
 inline const QString kChooseFile = QStringLiteral("Выберите файл...");
 inline const QString kChooseImageFile = QStringLiteral("Выберите файл изображения...");
 inline const QString kChooseFolder = QStringLiteral("Выберите папку с файлами...");
@@ -45,4 +45,4 @@ inline const QString kOverwriteFileOrFolder =
 
 // Separator of a row list: one chosen file per grid row.
 inline const QString kRowSeparator = QStringLiteral("/***/");
-}  // namespace ChooserTexts
+}  // namespace AttachmentTexts

@@ -11,7 +11,7 @@
 #include "app/twips.h"
 #include "app/utilities/text_helpers.h"
 #include "definition/definition_types.h"
-#include "editor/commands/file_choosers.h"
+#include "editor/commands/attachment_choosers.h"
 #include "editor/grids/cell_rules.h"
 #include "editor/grids/style_icons.h"
 #include "editor/grids/table_rounding.h"

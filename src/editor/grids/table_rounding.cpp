@@ -12,11 +12,11 @@ QString Pointed(QString text)
 
 // The value with the pattern "0." followed by the format: one decimal per
 // digit place ("0" or "#"); places given by "#" drop their trailing zeros.
-QString FormatByPattern(double value, const QString& format)
+QString FormatByPattern(const QString& text, const QString& format)
 {
     const int zeros = static_cast<int>(format.count(QLatin1Char('0')));
     const int hashes = static_cast<int>(format.count(QLatin1Char('#')));
-    QString out = FormatDecimals(value, zeros + hashes);
+    QString out = FormatFixedDecimals(text, zeros + hashes);
     if (zeros + hashes == 0)
         return out + QLatin1Char('.');
     for (int dropped = 0; dropped < hashes && out.endsWith(QLatin1Char('0')); ++dropped)
@@ -38,7 +38,7 @@ QString RoundNumber(const QString& text, const QString& format, RoundingRule rul
     else if (rule == RoundingRule::Dialog)
         s = FormatTwoDecimals(t);
     else
-        s = FormatByPattern(value, format);
+        s = FormatByPattern(t, format);
     return Pointed(s);
 }
 

@@ -203,3 +203,120 @@ ShortcutAction ShortcutFor(int key, int shift, bool inGrid)
     }
     return {};
 }
+
+const std::vector<ToolbarButtonDef>& DialogToolbarButtons()
+{
+    static const std::vector<ToolbarButtonDef> kButtons = {
+        {"New", Style::Button, "Создать (Ctrl+N)", false, false},
+        {"Open", Style::DropDown, "Открыть... (Ctrl+O)", false, false},
+        {"Clear", Style::DropDown, "Очистить все поля", false, false},
+        {"Save", Style::DropDown, "Сохранить (Ctrl+S)", false, false},
+        {"SaveClose", Style::Button, "Сохранить и закрыть", false, false},
+        {"keyV", Style::Button, "Выгрузить в XML...", false, false},
+        {"keyZip", Style::Button, "Создать ZIP-архив", false, false},
+        {"Print", Style::DropDown, "Печать текущего раздела (Ctrl+P)", false, false},
+        {"keyView", Style::Button, "Просмотр графики (F5)", false, false},
+        {"keySepDecl", Style::Separator, "", true, false},
+        {"keyDeclarant", Style::Button, "Вид заявителя", true, false},
+        {"Copy", Style::Button, "Копировать (Ctrl+C)", false, false},
+        {"Paste", Style::Button, "Вставить (Ctrl+V)", false, false},
+        {"Undo", Style::Button, "Отменить (Ctrl+Z)", false, false},
+        {"RAdd", Style::Button, "Добавить раздел", false, false},
+        {"RDel", Style::Button, "Удалить раздел", false, false},
+        {"RSep", Style::Separator, "", false, false},
+        {"RowAdd", Style::Button, "Вставить строку", false, false},
+        {"RowDel", Style::Button, "Удалить строку", false, false},
+        {"Sep23", Style::Separator, "", false, false},
+        {"Calculate", Style::Button, "Рассчитать / заполнить (F9)", false, false},
+        {"keyCopyFrom", Style::Button, "Копировать из другой вкладки", false, false},
+        {"keyCopyXML", Style::Button, "Копировать из...", false, false},
+        {"keySim", Style::Button, "Вставить символ", false, false},
+        {"keyRed", Style::Button, "Редактировать", true, false},
+        {"Help", Style::Button, "Руководство пользователя (F1)", false, false},
+        {"keyPod", Style::Check, "Вкл/выкл. панель информации", false, false},
+    };
+    return kButtons;
+}
+
+const std::vector<MenuItemDef>& DialogToolbarMenuItems(const QString& buttonKey)
+{
+    static const std::vector<MenuItemDef> kClear = {
+        {"keyClear", "Очистить все поля", false},
+        {"keyClearPrint", "Очистить поля для печатного документа", false},
+        {"keyClearXML", "Очистить поля для XML-документа", false},
+    };
+    // The open, save and print items are those of the main window; none of
+    // them has a command in the dialog.
+    if (buttonKey == QLatin1String("Clear"))
+        return kClear;
+    return ToolbarMenuItems(buttonKey);
+}
+
+DialogCommand DialogButtonCommand(const QString& key)
+{
+    static const QHash<QString, DialogCommand> kMap = {
+        {QStringLiteral("keyDeclarant"), DialogCommand::DeclarantMenu},
+        {QStringLiteral("keyCopyXML"), DialogCommand::CopyFromDocument},
+        {QStringLiteral("Clear"), DialogCommand::ClearAll},
+        {QStringLiteral("Undo"), DialogCommand::Undo},
+        {QStringLiteral("Paste"), DialogCommand::PasteInto},
+        {QStringLiteral("Copy"), DialogCommand::Copy},
+        {QStringLiteral("keyPod"), DialogCommand::Relayout},
+        {QStringLiteral("keyRed"), DialogCommand::Edit},
+        {QStringLiteral("Help"), DialogCommand::UserManual},
+        {QStringLiteral("RAdd"), DialogCommand::AddSection},
+        {QStringLiteral("RDel"), DialogCommand::DeleteSection},
+        {QStringLiteral("Calculate"), DialogCommand::Calculate},
+        {QStringLiteral("RowDel"), DialogCommand::DeleteRows},
+        {QStringLiteral("RowAdd"), DialogCommand::InsertRows},
+        {QStringLiteral("New"), DialogCommand::NewSubRecord},
+        {QStringLiteral("Save"), DialogCommand::Save},
+        {QStringLiteral("SaveClose"), DialogCommand::SaveAndClose},
+        {QStringLiteral("keySim"), DialogCommand::InsertSymbol},
+    };
+    return kMap.value(key, DialogCommand::None);
+}
+
+DialogCommand DialogMenuItemCommand(const QString& key)
+{
+    if (key == QLatin1String("keyClear"))
+        return DialogCommand::ClearAll;
+    if (key == QLatin1String("keyClearPrint"))
+        return DialogCommand::ClearPrint;
+    if (key == QLatin1String("keyClearXML"))
+        return DialogCommand::ClearXml;
+    return DialogCommand::None;
+}
+
+DialogShortcut DialogShortcutFor(int key, int shift, bool inGrid, bool settingsMode)
+{
+    using namespace KeyCodes;
+    auto consumed = [](DialogCommand c) { return DialogShortcut{c, true, false}; };
+    if (shift == 0) {
+        switch (key) {
+        case kKeyEscape: return consumed(DialogCommand::Close);
+        case F9: return settingsMode ? DialogShortcut{} : consumed(DialogCommand::Calculate);
+        case F1: return consumed(DialogCommand::UserManual);
+        case Delete: return inGrid ? DialogShortcut{DialogCommand::DeleteRows, false, true} : DialogShortcut{};
+        case Insert: return inGrid ? consumed(DialogCommand::InsertRows) : DialogShortcut{};
+        default: return {};
+        }
+    }
+    if (shift == kCtrlMask) {
+        switch (key) {
+        case Insert:
+        case C: return consumed(DialogCommand::Copy);
+        case V: return consumed(DialogCommand::PasteReplace);
+        case S: return consumed(DialogCommand::Save);
+        default: return {};
+        }
+    }
+    if (shift == kShiftMask) {
+        switch (key) {
+        case Insert: return consumed(DialogCommand::PasteInto);
+        case F12: return consumed(DialogCommand::Save);
+        default: return {};
+        }
+    }
+    return {};
+}

@@ -55,3 +55,27 @@ struct ShortcutAction {
 };
 // `inGrid`: the active control is a grid or one of its floating cell editors.
 ShortcutAction ShortcutFor(int keyCode, int shift, bool inGrid);
+
+// --- the settings and sub-record dialog (frmMDMulti)
+
+const std::vector<ToolbarButtonDef>& DialogToolbarButtons();
+// Drop-down items of the dialog's buttons ("Open", "Clear", "Save", "Print").
+const std::vector<MenuItemDef>& DialogToolbarMenuItems(const QString& buttonKey);
+
+enum class DialogCommand {
+    None,
+    Close, NewSubRecord, ClearAll, ClearPrint, ClearXml, Save, SaveAndClose, DeclarantMenu, Copy, PasteInto,
+    PasteReplace, Undo, AddSection, DeleteSection, InsertRows, DeleteRows, Calculate, CopyFromDocument,
+    InsertSymbol, Edit, UserManual, Relayout,
+};
+DialogCommand DialogButtonCommand(const QString& key);
+DialogCommand DialogMenuItemCommand(const QString& key);
+
+inline constexpr int kKeyEscape = 27;
+struct DialogShortcut {
+    DialogCommand command = DialogCommand::None;
+    bool consume = false;
+    bool consumeOnSuccess = false;
+};
+// The dialog's keys; F9 computes only in sub-record mode.
+DialogShortcut DialogShortcutFor(int keyCode, int shift, bool inGrid, bool settingsMode);

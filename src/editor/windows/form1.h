@@ -9,6 +9,7 @@
 #include "editor/windows/control_registry.h"
 #include "editor/windows/form1_services.h"
 #include "editor/windows/section_layout.h"
+#include "editor/windows/section_screen.h"
 #include "definition/document_definition.h"
 #include "editor/windows/section_instances.h"
 
@@ -25,13 +26,6 @@ class QToolBar;
 class QToolButton;
 class GridControl;
 class Grid;
-
-// What Form1.Элемент gives: a control, a text (computed fields) or nothing.
-struct ElementValue {
-    QWidget* control = nullptr;
-    std::optional<QString> text;
-    bool isEmpty() const { return !control && !text; }
-};
 
 // The main window: toolbar, tab strip TS1 with one tab per section instance,
 // the field frame Frame1 with the controls of the shown instance, the scroll
@@ -69,7 +63,7 @@ public:
     int ЭлементНомер(const QObject* control) const;
     int НомерЗакладки(const QString& key) const { return m_def.НомерЗакладки(key); }
     int НомерРаздела(const QString& key) { return m_def.НомерРаздела(key); }
-    ControlRegistry& controls() { return m_controls; }
+    ControlRegistry& controls() { return m_screen->controls(); }
     // The in-cell combo box of a grid column with a dictionary list ("CmT").
     QComboBox* CmT(int columnRow) const;
 
@@ -145,22 +139,16 @@ protected:
 
 private:
     void buildWindow();
+    void createScreen();
     void buildToolbar();
     void adjustToolbarAtLoad();
     void addRecentFileItems();
     void runCommand(int command);
     void placeFrameFile(double helpFactor, double extra);
-    QWidget* createControl(const QString& family, int element);
-    void setUpElement(int element, int row, int& tabOrder);
 public:
     // The field controls in tab order (for the focus movement between fields).
     QList<QWidget*> tabOrder() const;
 private:
-    void appendGridColumns(bool newestOnly, int section, double gridWidth);
-    void rebuildTabs();
-    std::vector<int> shownInstances(int section) const;
-    void applyPlacement(const RowPlacement& p, const QString& kind);
-    void applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput);
     double innerWidth() const;
     double innerHeight() const;
     QRect toPixels(const TwipRect& r, const QWidget* w) const;
@@ -174,7 +162,7 @@ private:
 
     DocumentDefinition& m_def;
     Form1Services m_services;
-    ControlRegistry m_controls;
+    std::unique_ptr<SectionScreen> m_screen;
     QWidget* m_client = nullptr;
     QLabel* m_statusPanel = nullptr;
     QHash<QString, QAction*> m_buttons;
@@ -184,9 +172,6 @@ private:
     bool m_tipsPending = false;
     bool m_activatedOnce = false;
     bool m_unloading = false;
-    QHash<int, QPointer<QComboBox>> m_columnCombos;
-    // The field controls in their tab order.
-    QList<QPointer<QWidget>> m_tabOrder;
     // Hints by key; nothing fills it.
     QList<QPair<QString, QString>> m_hintTable;
     int m_scrollPositions[301][21] = {};

@@ -9,6 +9,7 @@
 
 #include "app/twips.h"
 #include "dialogs/folder_pickers.h"
+#include "editor/commands/attachment_choosers.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/grids/grid_control.h"
 #include "editor/grids/grid_editor.h"
@@ -125,7 +126,7 @@ public:
     void setStatusText(const QString& text) override { m_form.setStatusText(text); }
     std::optional<QStringList> showOpenDialog(const FileDialogRequest& request) override
     {
-        const QStringList filters = QtNameFilters(request.filter);
+        const QStringList filters = QtFileFilters(request.filter);
         QString selected = filters.value(request.filterIndex - 1);
         const QString filter = filters.join(QStringLiteral(";;"));
         QStringList chosen;

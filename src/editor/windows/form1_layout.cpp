@@ -14,65 +14,6 @@
 #include "editor/windows/window_state.h"
 #include "app/twips.h"
 
-namespace {
-void SetLocked(QWidget* w, bool locked)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(locked);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setReadOnly(locked);
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->setReadOnly(locked);
-}
-}  // namespace
-
-void Form1::applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput)
-{
-    if (!w)
-        return;
-    if (s.place) {
-        QRect r = toPixels(*s.place, w);
-        if (isInput && kind == FieldKinds::kSeparator) {
-            // A separator is a line through the middle of its row.
-            r.setHeight(3);
-            r.translate(0, -1);
-        }
-        w->setGeometry(r);
-    }
-    if (s.enabled)
-        w->setEnabled(*s.enabled);
-    if (s.locked)
-        SetLocked(w, *s.locked);
-}
-
-void Form1::applyPlacement(const RowPlacement& p, const QString& kind)
-{
-    QWidget* caption = Элемент(p.element, 1).control;
-    QWidget* input = Элемент(p.element, 0).control;
-    QWidget* button = Элемент(p.element, 3).control;
-    QWidget* hint = Элемент(p.element, 2).control;
-    applyPart(caption, p.caption, kind, false);
-    applyPart(input, p.input, kind, true);
-    applyPart(button, p.button, kind, false);
-    applyPart(hint, p.hint, kind, false);
-    if (p.gridHeaderActive)
-        if (auto* g = qobject_cast<GridControl*>(input))
-            g->setFixedCellsActive(*p.gridHeaderActive);
-    // A grid covers its own caption, which shares its place.
-    if (input && kind == FieldKinds::kTable && p.input.place)
-        input->raise();
-    // Visibility last, so that a label that is both caption and input ends
-    // with the state of the row.
-    auto show = [](QWidget* w, const std::optional<bool>& v) {
-        if (w && v)
-            w->setVisible(*v);
-    };
-    show(caption, p.caption.visible);
-    show(input, p.input.visible);
-    show(button, p.button.visible);
-    show(hint, p.hint.visible);
-}
-
 void Form1::LayoutSection(const QString& tag, int& instance)
 {
     if (isMinimized())
@@ -106,55 +47,24 @@ void Form1::LayoutSection(const QString& tag, int& instance)
         m_services.applyColumnWidths(cols.fullWidth, false, false);
 
     if (selected >= 0) {
-        const int first = firstField(selected);
-        const int last = firstField(selected + 1);
-        std::vector<double> heights;
-        for (int k = first; k < last; ++k) {
-            LayoutRow row{fld(k).Caption, fld(k).Hint,
-                          fld(k).Kind, int(ColumnNumber(fld(k).Lines)), false};
-            const double h = ComputeRowHeight(row, cols, *m_metrics, fld(k).FieldRowHeight);
-            if (row.lines != 0)
-                m_def.Fields[size_t(k)].FieldRowHeight = h;
-            heights.push_back(fld(k).FieldRowHeight);
-        }
-        const ScrollRange range = ComputeScrollRange(heights, frameHeight);
+        const ScrollRange range = m_screen->measureSection(selected, cols, *m_metrics, frameHeight);
         const QSignalBlocker block(VS1);
         VS1->setRange(0, std::max(0, range.max));
         VS1->setPageStep(range.largeChange);
     }
     hideCellEditors();
 
-    int section = -1;
-    for (int s = 0; s < m_def.SectionCount(); ++s)
-        if (m_def.Sections.SectionKey.value(s) == tag) {
-            section = s;
-            break;
-        }
-    const int count = section >= 0 ? SectionInstances.count(section) : 0;
-    if (section >= 0 && !(count >= 2 && instance > count)) {
-        PlaceInput in;
-        in.firstRow = firstField(section);
-        for (int k = in.firstRow; k < firstField(section + 1); ++k) {
-            in.rows.push_back(LayoutRow{fld(k).Caption, fld(k).Hint,
-                                        fld(k).Kind, int(ColumnNumber(fld(k).Lines)),
-                                        ColumnNumber(fld(k).Mode) == 1});
-            in.rowHeights.push_back(fld(k).FieldRowHeight);
-        }
-        in.instance = instance;
-        in.processedIsSelected = section == selected;
-        in.scrollRow = VS1->value() + (selected >= 0 ? firstField(selected) : 0);
-        in.hideOnly = hideOnlyLayout;
-        in.added = SectionInstances.added(section, instance);
-        in.layoutNonAdded = layoutNonAddedInstances;
-        in.frameHeight = frameHeight;
-        in.columns = cols;
-        const PlaceResult result = PlaceSectionRows(in);
-        for (size_t i = 0; i < result.rows.size(); ++i)
-            if (!result.rows[i].skipped)
-                applyPlacement(result.rows[i], in.rows[i].kind);
-        if (result.lastVisibleElement)
-            lastVisibleElement = *result.lastVisibleElement;
-    }
+    SectionScreen::RowsRequest rows;
+    rows.tag = tag;
+    rows.instance = instance;
+    rows.selected = selected;
+    rows.scrollValue = VS1->value();
+    rows.hideOnly = hideOnlyLayout;
+    rows.layoutNonAdded = layoutNonAddedInstances;
+    rows.frameHeight = frameHeight;
+    rows.columns = cols;
+    if (const std::optional<int> last = m_screen->placeRows(rows))
+        lastVisibleElement = *last;
 
     if (m_services.applyOneFolderSetting)
         m_services.applyOneFolderSetting();
@@ -165,16 +75,7 @@ void Form1::LayoutSection(const QString& tag, int& instance)
         m_services.applyColumnWidths(-1, false, false);
 }
 
-int Form1::tabInstance(int tab) const
-{
-    // The number made of all the digits of the caption; none means instance 1.
-    QString digits;
-    for (const QChar ch : TS1->tabText(tab))
-        if (ch.isDigit())
-            digits += ch;
-    const int n = digits.toInt();
-    return n > 0 ? n : 1;
-}
+int Form1::tabInstance(int tab) const { return m_screen->tabInstance(tab); }
 
 void Form1::TS1_Click()
 {
@@ -244,7 +145,7 @@ void Form1::Form_Resize()
         return;
     // While the reference width is set, the column widths follow the window.
     resizeReferenceWidth = -1;
-    for (QWidget* w : m_controls.members(Family::FG)) {
+    for (QWidget* w : controls().members(Family::FG)) {
         const int e = ControlRegistry::elementOf(w);
         const int s = НомерРаздела(fld(ElementFieldRow(e)).SectionKey);
         if (s >= 0 && SectionInstances.added(s, ElementInstance(e))) {

@@ -19,24 +19,9 @@ namespace {
 constexpr int kMaxTabs = 255;
 constexpr int kMaxInstances = 300;
 
-// Digits of a tab caption as a number, 0 when there are none.
-int CaptionNumber(const QString& caption)
-{
-    QString digits;
-    for (const QChar ch : caption)
-        if (ch.isDigit())
-            digits += ch;
-    return digits.toInt();
-}
 }  // namespace
 
-int Form1::lastTabOfKey(const QString& key) const
-{
-    for (int t = TS1->count() - 1; t >= 0; --t)
-        if (TS1->tabData(t).toString() == key)
-            return t;
-    return -1;
-}
+int Form1::lastTabOfKey(const QString& key) const { return m_screen->lastTabOfKey(key); }
 
 void Form1::SelectTab(int index, bool suppressPrompt)
 {

@@ -19,6 +19,7 @@
 
 #include "editor/commands/window_title.h"
 #include "editor/windows/command_tables.h"
+#include "editor/windows/toolbar_builder.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
@@ -78,6 +79,7 @@ void Form1::buildWindow()
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->setObjectName(QStringLiteral("SB1"));
     buildToolbar();
+    createScreen();
 
     QObject::connect(TS1, &QTabBar::currentChanged, this, [this](int) {
         if (!m_loadFinished && !TS1->property("loading").toBool())
@@ -97,80 +99,11 @@ void Form1::buildToolbar()
     Toolbar1->setFocusPolicy(Qt::NoFocus);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1->setIconSize(QSize(20, 20));
-    for (const auto& b : ToolbarButtons()) {
-        if (b.style == ToolbarButtonDef::Style::Separator) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromUtf8(b.key);
-        auto* action = new QAction(QString::fromUtf8(b.tooltip), this);
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(b.tooltip));
-        action->setCheckable(b.style == ToolbarButtonDef::Style::Check);
-        action->setChecked(b.pressed);
-        m_buttons.insert(key, action);
-        const auto& items = ToolbarMenuItems(key);
-        if (!items.empty()) {
-            auto* menu = new QMenu(this);
-            menu->setObjectName(key + QStringLiteral("Menu"));
-            int position = 0;
-            for (const auto& item : items) {
-                ++position;
-                const QString caption = QString::fromUtf8(item.caption);
-                QAction* a = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
-                a->setObjectName(QString::fromUtf8(item.key));
-                a->setVisible(!item.hidden);
-            }
-            QObject::connect(menu, &QMenu::triggered, this, [this, key, menu](QAction* a) {
-                Toolbar1_ButtonMenuClick(key, int(menu->actions().indexOf(a)) + 1, a->objectName());
-            });
-            action->setMenu(menu);
-            m_menus.insert(key, menu);
-        }
-        Toolbar1->addAction(action);
-        if (auto* tb = toolButton(key)) {
-            tb->setObjectName(key);
-            tb->setFocusPolicy(Qt::NoFocus);
-            if (!items.empty())
-                tb->setPopupMode(QToolButton::MenuButtonPopup);
-        }
-        action->setVisible(!b.hidden);
-        QObject::connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    // Pictures: standard icons in place of the original's image list.
-    auto icon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    const QHash<QString, QStyle::StandardPixmap> pictures = {
-        {QStringLiteral("New"), QStyle::SP_FileIcon},
-        {QStringLiteral("Open"), QStyle::SP_DialogOpenButton},
-        {QStringLiteral("Save"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("keyChange"), QStyle::SP_BrowserReload},
-        {QStringLiteral("keyV"), QStyle::SP_ArrowUp},
-        {QStringLiteral("keyEDS1"), QStyle::SP_DialogApplyButton},
-        {QStringLiteral("keyZip"), QStyle::SP_DriveHDIcon},
-        {QStringLiteral("keyMail"), QStyle::SP_DriveNetIcon},
-        {QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("keyView"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("Copy"), QStyle::SP_FileLinkIcon},
-        {QStringLiteral("Paste"), QStyle::SP_DialogResetButton},
-        {QStringLiteral("Undo"), QStyle::SP_ArrowBack},
-        {QStringLiteral("RAdd"), QStyle::SP_FileDialogNewFolder},
-        {QStringLiteral("RDel"), QStyle::SP_TrashIcon},
-        {QStringLiteral("RowAdd"), QStyle::SP_ArrowDown},
-        {QStringLiteral("RowDel"), QStyle::SP_DialogDiscardButton},
-        {QStringLiteral("Calculate"), QStyle::SP_MediaPlay},
-        {QStringLiteral("keyCopyFrom"), QStyle::SP_FileDialogBack},
-        {QStringLiteral("keyCopyXML"), QStyle::SP_FileDialogToParent},
-        {QStringLiteral("keySim"), QStyle::SP_TitleBarContextHelpButton},
-        {QStringLiteral("keyRed"), QStyle::SP_FileDialogInfoView},
-        {QStringLiteral("keyParameters"), QStyle::SP_FileDialogListView},
-        {QStringLiteral("keySendMail"), QStyle::SP_MessageBoxInformation},
-        {QStringLiteral("Help"), QStyle::SP_DialogHelpButton},
-        {QStringLiteral("keyPod"), QStyle::SP_TitleBarNormalButton},
-        {QStringLiteral("keyPortal"), QStyle::SP_ComputerIcon},
-    };
-    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
-        if (QAction* a = m_buttons.value(it.key()))
-            a->setIcon(icon(it.value()));
+    const ToolbarParts parts = BuildToolbarButtons(
+        Toolbar1, this, ToolbarButtons(), ToolbarMenuItems, [this](const QString& key) { Toolbar1_ButtonClick(key); },
+        [this](const QString& key, int position, const QString& item) { Toolbar1_ButtonMenuClick(key, position, item); });
+    m_buttons = parts.buttons;
+    m_menus = parts.menus;
 
     // The document-name box on the toolbar.
     FrameFile = new QWidget(Toolbar1);

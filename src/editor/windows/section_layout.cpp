@@ -7,14 +7,50 @@
 
 using namespace Layout;
 
-WindowFrames ComputeWindowFrames(double innerWidth, double innerHeight, double gridScrollHeight)
+namespace {
+// Tab strip, field frame and scroll bars below a top offset; the tab strip
+// and the frame give up tabsLess and frameLess more of their heights.
+WindowFrames Frames(double innerWidth, double innerHeight, double top, double tabsLess, double frameLess,
+                    double gridScrollHeight)
 {
     WindowFrames f;
-    f.tabs = {kMargin, kMargin + 420, innerWidth - 2 * kMargin, innerHeight - (2 * kMargin + 400 + 345)};
-    f.frame = {2 * kMargin, kMargin + 800, innerWidth - (2 * kMargin + 575), *f.tabs.height - (kMargin + 375)};
+    f.tabs = {kMargin, top + 420, innerWidth - 2 * kMargin, innerHeight - 2 * top - 400 - 345 - tabsLess};
+    f.frame = {2 * kMargin, top + 800, innerWidth - (2 * kMargin + 575), *f.tabs.height - top - 375 - frameLess};
     const double frameRight = f.frame.left + *f.frame.width;
     f.scroll = {frameRight + 60, f.frame.top + 80, kScrollBarWidth, *f.frame.height - 80 - gridScrollHeight};
     f.gridScroll = {f.scroll.left, f.scroll.top + *f.scroll.height, kScrollBarWidth, std::nullopt};
+    return f;
+}
+}  // namespace
+
+WindowFrames ComputeWindowFrames(double innerWidth, double innerHeight, double gridScrollHeight)
+{
+    return Frames(innerWidth, innerHeight, kMargin, 0, 0, gridScrollHeight);
+}
+
+DialogFrames ComputeDialogFrames(const DialogFrameInput& in)
+{
+    const double top = in.settingsMode ? -300 : 100;
+    DialogFrames f;
+    if (in.panelOn) {
+        static_cast<WindowFrames&>(f) = Frames(in.innerWidth, in.innerHeight, top, in.panelHeight, 0,
+                                               in.gridScrollHeight);
+        f.panel = TwipRect{f.tabs.left, f.tabs.top + *f.tabs.height + 80, *f.tabs.width, std::nullopt};
+        f.panelText = TwipRect{f.panel->left + 50, 0, *f.tabs.width - 250, std::nullopt};
+    } else {
+        const double tabsLess = in.settingsMode ? 500 : 0;
+        const double frameLess = in.settingsMode ? 400 : 0;
+        static_cast<WindowFrames&>(f) = Frames(in.innerWidth, in.innerHeight, top, tabsLess, frameLess,
+                                               in.gridScrollHeight);
+    }
+    if (in.settingsMode) {
+        const double buttonsTop = f.tabs.top + *f.tabs.height + 150;
+        const double helpLeft = f.tabs.left + *f.tabs.width - in.buttonWidth;
+        const double cancelLeft = helpLeft - in.buttonWidth - 150;
+        f.help = TwipRect{helpLeft, buttonsTop, std::nullopt, std::nullopt};
+        f.cancel = TwipRect{cancelLeft, buttonsTop, std::nullopt, std::nullopt};
+        f.ok = TwipRect{cancelLeft - in.buttonWidth - 150, buttonsTop, std::nullopt, std::nullopt};
+    }
     return f;
 }
 
@@ -79,7 +115,8 @@ bool HasBrowseButton(const QString& kind)
 }
 
 namespace {
-void PlaceRow(RowPlacement& p, const LayoutRow& row, double y, double height, const ColumnGeometry& c, bool added)
+void PlaceRow(RowPlacement& p, const LayoutRow& row, double y, double height, const ColumnGeometry& c, bool added,
+              bool dialog)
 {
     using namespace FieldKinds;
     const double inputHeight = row.lines * kLineHeight;
@@ -94,12 +131,14 @@ void PlaceRow(RowPlacement& p, const LayoutRow& row, double y, double height, co
         p.input.place = TwipRect{from, y + kLineHeight / 2, length, std::nullopt};
     } else if (k == kTable) {
         p.input.place = TwipRect{kMargin, y, c.fullWidth, inputHeight};
-        p.input.enabled = row.mode1 ? false : added;
-        if (!row.mode1)
+        // The dialog does not look at the mode of its grids.
+        p.input.enabled = row.mode1 && !dialog ? false : added;
+        if (!row.mode1 || dialog)
             p.gridHeaderActive = added;
     } else if (k == kCombo) {
         p.input.place = TwipRect{c.inputLeft, y, c.inputWidth, std::nullopt};
-        p.input.locked = false;
+        if (!dialog)
+            p.input.locked = false;
         p.input.enabled = row.mode1 ? false : added;
     } else if (k == kDate || k == kTime) {
         p.input.place = TwipRect{c.inputLeft, y, std::min(c.inputWidth, kDateWidthLimit), inputHeight};
@@ -107,17 +146,29 @@ void PlaceRow(RowPlacement& p, const LayoutRow& row, double y, double height, co
     } else if (k == kCheckYes || k == kCheckNo) {
         p.input.place = TwipRect{c.inputLeft, y, std::nullopt, std::nullopt};
         p.input.enabled = row.mode1 ? false : added;
+    } else if (dialog && k == kChoice) {
+        // A choice is made with its button alone, and only where the field's
+        // own events allow it.
+        p.input.place = TwipRect{c.inputLeft, y, c.inputWidth - kButtonWidth, inputHeight};
+        p.button.place = TwipRect{c.inputLeft + c.inputWidth - kButtonWidth, y, kButtonWidth, inputHeight};
+        p.input.locked = true;
+        p.input.enabled = false;
+        p.button.enabled = false;
     } else if (HasBrowseButton(k)) {
         p.input.place = TwipRect{c.inputLeft, y, c.inputWidth - kButtonWidth, inputHeight};
         p.button.place = TwipRect{c.inputLeft + c.inputWidth - kButtonWidth, y, kButtonWidth, inputHeight};
         p.input.enabled = added;
         p.button.enabled = added;
-        p.input.locked = false;
+        if (!dialog)
+            p.input.locked = false;
     } else if (k == kCalculated || k == kTextHidden) {
         // value holders: never placed
     } else {
         p.input.place = TwipRect{c.inputLeft, y, c.inputWidth, inputHeight};
-        if (row.mode1) {
+        if (dialog) {
+            p.input.locked = row.mode1;
+            p.input.enabled = added;
+        } else if (row.mode1) {
             p.input.locked = true;
         } else {
             p.input.locked = false;
@@ -131,7 +182,7 @@ void PlaceRow(RowPlacement& p, const LayoutRow& row, double y, double height, co
     }
 }
 
-void SetVisibility(RowPlacement& p, const LayoutRow& row)
+void SetVisibility(RowPlacement& p, const LayoutRow& row, bool dialog)
 {
     using namespace FieldKinds;
     if (row.kind == kEdit || row.kind == kTextHidden)
@@ -141,7 +192,7 @@ void SetVisibility(RowPlacement& p, const LayoutRow& row)
     p.caption.visible = p.shown;
     if (!row.hint.isEmpty())
         p.hint.visible = p.shown;
-    if (HasBrowseButton(row.kind))
+    if (HasBrowseButton(row.kind) || (dialog && row.kind == FieldKinds::kChoice))
         p.button.visible = p.shown;
 }
 }  // namespace
@@ -166,7 +217,7 @@ PlaceResult PlaceSectionRows(const PlaceInput& in)
         else if (p.row == in.scrollRow)
             shown = !in.hideOnly;
         if (shown) {
-            PlaceRow(p, in.rows[i], y, in.rowHeights[i], in.columns, in.added);
+            PlaceRow(p, in.rows[i], y, in.rowHeights[i], in.columns, in.added, in.dialogRules);
             y += in.rowHeights[i] + kRowGap;
         }
         if (y > in.frameHeight)
@@ -174,7 +225,7 @@ PlaceResult PlaceSectionRows(const PlaceInput& in)
         if (shown)
             result.lastVisibleElement = p.element;
         p.shown = shown;
-        SetVisibility(p, in.rows[i]);
+        SetVisibility(p, in.rows[i], in.dialogRules);
         result.rows.push_back(std::move(p));
     }
     return result;

@@ -40,6 +40,23 @@ struct WindowFrames {
 // innerWidth x innerHeight; the grid-rows bar keeps its height.
 WindowFrames ComputeWindowFrames(double innerWidth, double innerHeight, double gridScrollHeight);
 
+// The same for the settings and sub-record dialog: its top offset and the
+// room for its three buttons depend on the settings mode, and the toolbar
+// button keyPod puts the information panel under the tab strip.
+struct DialogFrameInput {
+    double innerWidth = 0, innerHeight = 0;
+    double gridScrollHeight = 0;
+    bool settingsMode = false;
+    bool panelOn = false;
+    double panelHeight = 0;
+    double buttonWidth = 1100;   // each of OK, Отмена, Помощь
+};
+struct DialogFrames : WindowFrames {
+    std::optional<TwipRect> panel, panelText;  // while the panel is on
+    std::optional<TwipRect> ok, cancel, help;  // in settings mode
+};
+DialogFrames ComputeDialogFrames(const DialogFrameInput& in);
+
 struct ColumnGeometry {
     double inputLeft = 0, captionWidth = 0, inputWidth = 0, fullWidth = 0;
 };
@@ -79,6 +96,9 @@ struct RowPlacement {
 };
 
 struct PlaceInput {
+    // The settings and sub-record dialog's rules of enabled and locked states
+    // (and its kind Выбор) in place of the main window's.
+    bool dialogRules = false;
     std::vector<LayoutRow> rows;        // rows of the processed section, in table order
     std::vector<double> rowHeights;     // their band heights (same size)
     int firstRow = 0;                   // field row of rows[0]

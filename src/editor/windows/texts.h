@@ -81,6 +81,7 @@ inline const QString kFrameCaption = QStringLiteral("Текстовая част
 inline const QString kFileLabel = QStringLiteral("Файл:");
 inline const QString kFileTip = QStringLiteral("Введите имя файла");
 inline const QString kFillButton = QStringLiteral("Заполнить");
+inline const QString kChooseButton = QStringLiteral("Выбрать...");
 
 // working folders the load creates beside the documents folder, in this order
 inline const QString kOtherWorkingFolders[5] = {QStringLiteral("Растры"), QStringLiteral("Документы ГРТ"),

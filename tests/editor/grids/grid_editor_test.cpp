@@ -18,7 +18,7 @@
 #include "app/twips.h"
 #include "definition/definition_types.h"
 #include "dialogs/folder_pickers.h"
-#include "editor/commands/file_choosers.h"
+#include "editor/commands/attachment_choosers.h"
 #include "editor/grids/grid_editor.h"
 #include "editor/grids/texts.h"
 

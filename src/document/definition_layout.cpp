@@ -1,0 +1,25 @@
+#include "document/definition_layout.h"
+
+#include "definition/document_definition.h"
+
+DocumentLayout LayoutFromDefinition(const DocumentDefinition& definition)
+{
+    std::vector<LayoutSection> sections;
+    const SectionList& list = definition.Sections;
+    for (int s = 0; s < list.size(); ++s)
+        sections.push_back({list.SectionKey.value(s), list.TabName.value(s), list.Mandatory.value(s, false),
+                            list.SeveralInstances.value(s, false)});
+    std::vector<LayoutField> fields;
+    fields.reserve(definition.Fields.size());
+    for (const FieldDefinition& f : definition.Fields)
+        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary});
+    std::vector<LayoutColumn> columns;
+    columns.reserve(definition.Columns.size());
+    for (const ColumnDefinition& c : definition.Columns) {
+        bool ok = false;
+        const int width = c.DefaultWidthPercent.trimmed().toInt(&ok);
+        columns.push_back({c.SectionKey, c.TableKey, c.ColumnKey, QString(u'0' + c.ColumnKind).trimmed().toInt(),
+                           c.Dictionary, ok ? width : -1});
+    }
+    return DocumentLayout(std::move(sections), std::move(fields), std::move(columns));
+}

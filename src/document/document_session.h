@@ -1,0 +1,110 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "document/default_rows.h"
+#include "document/document_model.h"
+
+// What the document operations need of the main window. The window
+// implements it over its controls; tests implement it over a plain content.
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+
+    virtual QString programFolder() const = 0;
+
+    // The definition: current schema version, switching it (the tables,
+    // dictionaries, section lists and version menu follow), the current layout.
+    virtual int schemaVersion() const = 0;
+    virtual void switchSchemaVersion(int version) = 0;
+    virtual DocumentLayout layout() const = 0;
+
+    // Replaces the window's document: reset, the instances of the content
+    // built and laid out, values, computed values and cells filled, grids
+    // renumbered, the first tab selected, the default column widths applied
+    // unless the user keeps his own. Controls of instance 1 of sections
+    // without an added instance exist too and take their values.
+    virtual void showContent(const DocumentContent& content) = 0;
+    // The document as the window holds it now (print marks and rasters aside).
+    virtual DocumentContent content() const = 0;
+    virtual void clearComputedValues() = 0;
+
+    // Setting fields of instance 1, as text (check boxes "ДА" or "НЕТ").
+    virtual QString fieldText(const QString& key) const = 0;
+    virtual void setFieldText(const QString& key, const QString& text) = 0;
+
+    virtual QString nameBox() const = 0;
+    virtual void setNameBox(const QString& text) = 0;
+    virtual void setStatus(const QString& text) = 0;
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;  // the title follows
+    virtual void refreshExportParameters() = 0;
+    virtual void tickVersionMenu(const QString& versionText) = 0;
+    virtual void showRecentEntries(const QStringList& entries) = 0;
+    virtual void hideCellEditors() = 0;
+
+    // The per-user settings store.
+    virtual QString setting(const QString& section, const QString& key) const = 0;
+    virtual void setSetting(const QString& section, const QString& key, const QString& value) = 0;
+    virtual QString lastDocumentFolder() const = 0;
+    virtual void setLastDocumentFolder(const QString& folder) = 0;
+
+    // The open-file dialog; nothing when the user cancels.
+    virtual std::optional<QString> chooseFileToOpen(const QString& startFolder) = 0;
+    virtual void openXmlFile(const QString& path) = 0;
+
+    // After a successful save: the window may write its remembered lists and
+    // settings.
+    virtual void documentSaved() {}
+};
+
+// The main window's document commands: open, new, save, the save question and
+// the recent files, over a DocumentWindow. Questions and messages go through
+// the asker.
+class DocumentSession {
+public:
+    explicit DocumentSession(DocumentWindow& window) : m_window(window) {}
+
+    // Form1.Открыть: true when the document was read. A file that fails the
+    // checks or cannot be read leaves the open document and its name as they were.
+    bool Открыть(const QString& path);
+    // Form1.СоздатьФайл.
+    void СоздатьФайл();
+    // The Save command; true when the file was written.
+    bool SaveDocumentCommand();
+    // Form1.WriteDocument: writes the document under a name; a failure is
+    // reported and leaves the document modified.
+    bool WriteDocument(const QString& name);
+    // Form1.СохранитьСпросить: Msg::Yes, Msg::No or Msg::Cancel (stop).
+    int СохранитьСпросить();
+    // The Open command and a recent file chosen from the Open menu.
+    void OpenDocumentCommand();
+    void OpenRecentEntry(const QString& entry);
+    // The same for an entry already completed to a path.
+    void OpenRecentPath(const QString& path);
+    // Form1.ПоследнийФайл.
+    void ПоследнийФайл();
+    // The recent entries to show at start-up.
+    QStringList storedRecentEntries() const;
+
+    QString mainSFile() const { return m_mainSFile; }
+    const DocumentContent& keptMarks() const { return m_marks; }
+
+private:
+    bool oneFolder() const;
+    QString oneFolderForName() const;
+
+    DocumentWindow& m_window;
+    QString m_mainSFile;
+    // Print marks and rasters of the open document: kept from the reading and
+    // written back, since the window holds neither.
+    DocumentContent m_marks;
+};
+
+// Applies the stored defaults of a new document (section "Settings", key =
+// field key) to instance 1 of the covered fields of the content.
+void ApplySectionDefaults(DocumentContent& content, const DocumentLayout& layout, int schemaVersion,
+                          const std::function<QString(const QString&)>& storedDefault);
+// Applies the default rows to the tables of instance 1.
+void ApplyDefaultRowsFile(DocumentContent& content, const DocumentLayout& layout, const QString& text);

@@ -1,0 +1,603 @@
+// The section screen shared by the main window and the dialog: building the
+// field controls, grid columns and tabs, and placing the rows of an instance.
+#include "editor/windows/section_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <cmath>
+
+#include "app/twips.h"
+#include "definition/document_definition.h"
+#include "editor/grids/grid_control.h"
+#include "editor/windows/texts.h"
+
+namespace {
+int RoundHalfEvenInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+const QColor kHighlight(255, 255, 192);
+
+void SetBackground(QWidget* w, bool highlight)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, highlight ? kHighlight : QApplication::palette().color(QPalette::Base));
+    w->setPalette(p);
+}
+
+void SetEmptyText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->clear();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->clear();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setCurrentText(QString());
+}
+}  // namespace
+
+int CaptionNumber(const QString& caption)
+{
+    QString digits;
+    for (const QChar ch : caption)
+        if (ch.isDigit())
+            digits += ch;
+    return digits.toInt();
+}
+
+void SetControlLocked(QWidget* w, bool locked)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(locked);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setReadOnly(locked);
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->setReadOnly(locked);
+}
+
+SectionScreen::SectionScreen(ScreenTables tables, ScreenRules rules, QWidget* frame, QWidget* comboParent,
+                             QTabBar* tabs)
+    : m_t(std::move(tables)), m_rules(rules), m_frame(frame), m_comboParent(comboParent), m_tabs(tabs)
+{
+}
+
+const FieldDefinition& SectionScreen::fld(int row) const
+{
+    static const FieldDefinition kNone;
+    return row >= 0 && row < int(m_t.fields->size()) ? (*m_t.fields)[size_t(row)] : kNone;
+}
+
+const ColumnDefinition& SectionScreen::col(int row) const
+{
+    static const ColumnDefinition kNone;
+    return row >= 0 && row < int(m_t.columns->size()) ? (*m_t.columns)[size_t(row)] : kNone;
+}
+
+int SectionScreen::firstField(int s) const
+{
+    if (s < 0 || s > m_t.sections->size() || s >= int(m_t.firstField->size()))
+        return 0;
+    return std::clamp((*m_t.firstField)[size_t(s)], 0, int(m_t.fields->size()));
+}
+
+ElementValue SectionScreen::element(int i, int n) const
+{
+    ElementValue v;
+    if (i == -1)
+        return v;
+    const int set = ElementControlSet(i);
+    const int index = ElementIndex(i);
+    switch (n) {
+    case 1: v.control = m_controls.member(Family::Label, set, index); return v;
+    case 2: v.control = m_controls.member(Family::LabelH, set, index); return v;
+    case 3: v.control = m_controls.member(Family::Cmd, set, index); return v;
+    case 0: break;
+    default: return v;
+    }
+    const int row = ElementFieldRow(i);
+    if (row < 0 || row >= int(m_t.fields->size()))
+        return v;
+    const QString kind = fld(row).Kind;
+    if (kind == FieldKinds::kCalculated) {
+        // Computed fields have no control: their value lives in the store,
+        // indexed by the whole element number.
+        if (i >= 0 && i <= kCalculatedStoreLast && m_t.calculatedValue)
+            v.text = m_t.calculatedValue(i);
+        return v;
+    }
+    const QString family = dialog() ? SecondEditorFamilyForKind(kind, fld(row).Lines)
+                                    : ElementFamilyForKind(kind, fld(row).Lines);
+    if (!family.isEmpty())
+        v.control = m_controls.member(family, set, index);
+    return v;
+}
+
+QWidget* SectionScreen::createControl(const QString& family, int element)
+{
+    const int set = ElementControlSet(element);
+    const int index = ElementIndex(element);
+    if (set < 1 || set > Elements::kControlSets)
+        return nullptr;
+    if (QWidget* existing = m_controls.member(family, set, index))
+        return existing;
+    QWidget* w = nullptr;
+    if (family == Family::Text) w = new QLineEdit(m_frame);
+    else if (family == Family::TextM) w = new QPlainTextEdit(m_frame);
+    else if (family == Family::Label || family == Family::LabelH) {
+        auto* l = new QLabel(m_frame);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = l;
+    } else if (family == Family::Cmd) w = new QPushButton(m_frame);
+    else if (family == Family::Line) {
+        auto* f = new QFrame(m_frame);
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        w = f;
+    } else if (family == Family::FG) w = new GridControl(m_frame);
+    else if (family == Family::Cm) {
+        auto* c = new QComboBox(m_frame);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        w = c;
+    } else if (family == Family::DT) w = new QDateTimeEdit(m_frame);
+    else if (family == Family::Ch) w = new QCheckBox(m_frame);
+    if (!w)
+        return nullptr;
+    w->hide();
+    m_controls.add(family, set, index, w);
+    if (controlCreated)
+        controlCreated(w, element);
+    return w;
+}
+
+void SectionScreen::setUpElement(int e, int r, int& tabOrder)
+{
+    using namespace FieldKinds;
+    const QString kind = fld(r).Kind;
+    const bool mode1 = ColumnNumber(fld(r).Mode) == 1;
+    const bool highlight = ColumnNumber(fld(r).Highlight) == 1;
+    const QString maxLength = fld(r).MaxLength;
+    const QString inputFamily = dialog() ? SecondEditorFamilyForKind(kind, fld(r).Lines)
+                                         : ElementFamilyForKind(kind, fld(r).Lines);
+    // Giving a control tab position T moves it there; the controls after it
+    // move one place on, as the positions of the original's controls did.
+    auto tab = [&](QWidget* w) {
+        if (!w)
+            return;
+        m_tabOrder.removeAll(w);
+        m_tabOrder.insert(std::min<qsizetype>(tabOrder++, m_tabOrder.size()), w);
+    };
+    auto button = [&](const QString& caption, bool neverDisabled) {
+        auto* b = qobject_cast<QPushButton*>(createControl(Family::Cmd, e));
+        tab(b);
+        if (b) {
+            b->setText(caption);
+            b->setEnabled(neverDisabled || !mode1);
+        }
+    };
+
+    const bool textKind = dialog() ? (kind == kText || kind == kTextDate || kind == kBrowse || kind == kFont
+                                      || kind == kColor || kind == kEdit || kind == kTextHidden
+                                      || kind == kPassword || kind == kChoice)
+                                   : (kind == kText || kind == kTextDate || kind == kEditOkato || kind == kBrowse
+                                      || kind == kFont || kind == kColor || kind == kEdit || kind == kTextHidden);
+    if (textKind) {
+        QWidget* w = createControl(inputFamily, e);
+        tab(w);
+        SetEmptyText(w);
+        SetBackground(w, highlight);
+        auto* line = qobject_cast<QLineEdit*>(w);
+        const int length = int(ColumnNumber(maxLength));
+        if (dialog()) {
+            // The dialog always limits its texts; the holders of structured values take the most.
+            if (line && kind == kPassword)
+                line->setEchoMode(QLineEdit::Password);
+            if (line && (kind == kEdit || kind == kTextHidden))
+                line->setMaxLength(32767);
+            if (line && (kind == kText || kind == kTextDate))
+                line->setMaxLength(!maxLength.isEmpty() && length > 0 ? length : 32767);
+        } else if (line && !maxLength.isEmpty() && (kind == kText || kind == kTextDate || kind == kEditOkato)) {
+            line->setMaxLength(length > 0 ? length : 32767);
+        }
+        if (w && (kind == kEdit || kind == kTextHidden))
+            w->hide();
+        if (kind == kEditOkato || kind == kEdit)
+            button(Form1Texts::kFillButton, false);
+        else if (kind == kBrowse || kind == kFont || kind == kColor)
+            button(kind + QStringLiteral("..."), false);
+        else if (kind == kChoice)
+            button(Form1Texts::kChooseButton, true);
+    } else if (kind == kCheckYes || kind == kCheckNo) {
+        auto* c = qobject_cast<QCheckBox*>(createControl(Family::Ch, e));
+        tab(c);
+        if (c) {
+            c->setChecked(kind == kCheckYes);
+            c->setEnabled(!mode1);
+        }
+    } else if (kind == kCombo) {
+        auto* c = qobject_cast<QComboBox*>(createControl(Family::Cm, e));
+        tab(c);
+        if (c) {
+            // The combo keeps its field's maximum length, -1 for none.
+            c->setProperty("Tag", maxLength.isEmpty() ? -1 : int(ColumnNumber(maxLength)));
+            const QString dictionary = fld(r).Dictionary;
+            if (!dictionary.isEmpty() && fillCombo)
+                fillCombo(c, dictionary);
+            c->setCurrentIndex(-1);
+            c->setCurrentText(QString());
+            SetBackground(c, highlight);
+            c->setEnabled(!mode1);
+        }
+    } else if (kind == kDate || (kind == kTime && !dialog())) {
+        auto* d = qobject_cast<QDateTimeEdit*>(createControl(Family::DT, e));
+        tab(d);
+        if (d) {
+            if (kind == kDate) {
+                if (!dialog())
+                    d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+                d->setDate(QDate::currentDate());
+            } else {
+                d->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+                d->setTime(QTime::currentTime());
+            }
+            d->setEnabled(!mode1);
+        }
+    } else if (kind == kTable) {
+        auto* g = qobject_cast<GridControl*>(createControl(Family::FG, e));
+        tab(g);
+        if (g) {
+            if (renumberGrid)
+                renumberGrid(g, e);
+            else
+                RenumberRows(*g);
+            SetBackground(g, highlight);
+            g->setEnabled(!mode1);
+        }
+    } else if (kind == kSeparator) {
+        createControl(Family::Line, e);
+    }
+
+    if (e >= 0) {
+        if (auto* l = qobject_cast<QLabel*>(createControl(Family::Label, e))) {
+            l->setText(kind == kEdit || kind == kTextHidden ? QString() : fld(r).Caption);
+            l->setAlignment((kind == kCaption ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        }
+    }
+    const QString hint = fld(r).Hint;
+    if (!hint.isEmpty()) {
+        if (auto* h = qobject_cast<QLabel*>(createControl(Family::LabelH, e))) {
+            h->setText(hint);
+            h->setEnabled(!mode1);
+        }
+    }
+}
+
+std::vector<int> SectionScreen::shownInstances(int section) const
+{
+    std::vector<int> shown;
+    const SectionInstanceTable& inst = *m_t.instances;
+    const int n = std::max(1, inst.count(section));
+    for (int j = 1; j <= n; ++j) {
+        const bool own = inst.added(section, j);
+        bool other = false;
+        for (int k = 1; k <= n && !other; ++k)
+            other = k != j && inst.added(section, k);
+        if (own || !other) {
+            shown.push_back(j);
+            if (!own)
+                break;
+        }
+    }
+    return shown;
+}
+
+void SectionScreen::appendGridColumns(bool newestOnly, int s, double G)
+{
+    SectionInstanceTable& inst = *m_t.instances;
+    auto gridOf = [this](int element) { return qobject_cast<GridControl*>(this->element(element, 0).control); };
+    auto finish = [&](GridControl* g, double percent) {
+        g->setColWidth(g->cols() - 1, RoundHalfEvenInt(percent * G / 100));
+        g->setColWidth(0, RoundHalfEvenInt(G / 10));
+    };
+    if (newestOnly) {
+        if (s < 0)
+            return;
+        const int n = inst.count(s);
+        for (int r = firstField(s); r < firstField(s + 1); ++r) {
+            if (fld(r).Kind != FieldKinds::kTable)
+                continue;
+            const int e = ElementNumber(n, r);
+            GridControl* g = gridOf(e);
+            const QString tableKey = fld(r).FieldKey;
+            const auto first = m_t.firstColumnRow ? m_t.firstColumnRow(tableKey) : std::nullopt;
+            if (!g || !first)
+                continue;
+            for (int c = *first; c < int(m_t.columns->size()) && col(c).TableKey == tableKey; ++c) {
+                if (col(c).WidthPercent == QLatin1String("-1"))
+                    continue;
+                g->setCols(g->cols() + 1);
+                g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
+                if (keepColumnWidths && keepColumnWidths() && e >= 1000) {
+                    // Take the width from the nearest earlier added instance;
+                    // the main window looks at instance 1 only after a first added one.
+                    std::vector<int> earlier;
+                    if (n == 2 || dialog())
+                        for (int k = n - 1; k >= 1; --k)
+                            earlier.push_back(k);
+                    else
+                        for (int k = n - 1; k >= 2; --k)
+                            earlier.push_back(k);
+                    for (int k : earlier) {
+                        if (!inst.added(s, k))
+                            continue;
+                        if (GridControl* old = gridOf(ElementNumber(k, r)); old && old->gridWidth() > 0)
+                            (*m_t.columns)[size_t(c)].WidthPercent = QString::number(
+                                RoundHalfEvenInt(old->colWidth(g->cols() - 1) * 100 / old->gridWidth()));
+                        break;
+                    }
+                }
+                finish(g, ColumnNumber(col(c).WidthPercent));
+                if (dialog())
+                    g->setFixedCellsActive(inst.added(s, n));
+            }
+        }
+        return;
+    }
+    for (int c = 0; c < int(m_t.columns->size()); ++c) {
+        const int r = FieldRowOfKey(*m_t.fields, col(c).TableKey);
+        if (r < 0 || col(c).WidthPercent == QLatin1String("-1"))
+            continue;
+        const int section = m_t.sectionIndex(fld(r).SectionKey);
+        if (section < 0)
+            continue;
+        for (int j : shownInstances(section)) {
+            GridControl* g = gridOf(ElementNumber(j, r));
+            if (!g)
+                continue;
+            g->setCols(g->cols() + 1);
+            finish(g, ColumnNumber(col(c).WidthPercent));
+            g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
+            g->setFixedCellsActive(inst.added(section, j));
+        }
+        if (col(c).ColumnKind == QLatin1String("10") && !m_columnCombos.value(c)) {
+            auto* combo = new QComboBox(m_comboParent);
+            ControlRegistry::markMember(combo, QStringLiteral("CmT"), c);
+            combo->setEditable(true);
+            combo->hide();
+            combo->clearEditText();
+            m_columnCombos.insert(c, combo);
+        }
+    }
+}
+
+void SectionScreen::rebuildTabs()
+{
+    // The selection stays on the section it was on (its last tab), so that
+    // the caller's next tab selection refers to the same section.
+    const QString selectedKey = m_tabs->tabData(m_tabs->currentIndex()).toString();
+    const QSignalBlocker block(m_tabs);
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(m_tabs->count() - 1);
+    const SectionList& list = *m_t.sections;
+    for (int q = 0; q < list.size(); ++q)
+        for (int j : shownInstances(q)) {
+            QString caption = list.TabName.value(q);
+            if (j != 1)
+                caption += QStringLiteral(" (%1)").arg(j);
+            const int t = m_tabs->addTab(caption);
+            m_tabs->setTabData(t, list.SectionKey.value(q));
+        }
+    if (const int t = lastTabOfKey(selectedKey); t >= 0)
+        m_tabs->setCurrentIndex(t);
+}
+
+void SectionScreen::resetTabs()
+{
+    const QSignalBlocker block(m_tabs);
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(m_tabs->count() - 1);
+    const SectionList& list = *m_t.sections;
+    for (int s = 0; s < list.size(); ++s) {
+        const int t = m_tabs->addTab(list.TabName.value(s));
+        m_tabs->setTabData(t, list.SectionKey.value(s));
+    }
+}
+
+int SectionScreen::tabInstance(int tab) const
+{
+    // The number made of all the digits of the caption; none means instance 1.
+    const int n = CaptionNumber(m_tabs->tabText(tab));
+    return n > 0 ? n : 1;
+}
+
+int SectionScreen::lastTabOfKey(const QString& key) const
+{
+    for (int t = m_tabs->count() - 1; t >= 0; --t)
+        if (m_tabs->tabData(t).toString() == key)
+            return t;
+    return -1;
+}
+
+void SectionScreen::build(bool newestOnly, int section, double G)
+{
+    int tabOrder = 0;
+    if (newestOnly) {
+        if (section >= 0) {
+            const int n = m_t.instances->count(section);
+            for (int r = firstField(section); r < firstField(section + 1); ++r)
+                setUpElement(ElementNumber(n, r), r, tabOrder);
+        }
+    } else {
+        for (int r = 0; r < int(m_t.fields->size()); ++r) {
+            const int s = m_t.sectionIndex(fld(r).SectionKey);
+            if (s < 0)
+                continue;
+            for (int j : shownInstances(s))
+                setUpElement(ElementNumber(j, r), r, tabOrder);
+        }
+    }
+    appendGridColumns(newestOnly, section, G);
+    m_tabOrder.removeAll(nullptr);
+    for (qsizetype k = 1; k < m_tabOrder.size(); ++k)
+        QWidget::setTabOrder(m_tabOrder[k - 1], m_tabOrder[k]);
+    rebuildTabs();
+}
+
+void SectionScreen::reset()
+{
+    m_controls.removeCreated();
+    m_tabOrder.clear();
+    for (const QString& family : {Family::Text, Family::TextM, Family::Label, Family::LabelH, Family::FG, Family::Line,
+                                  Family::Cm, Family::DT, Family::Ch, Family::Cmd})
+        for (QWidget* w : m_controls.members(family)) {
+            w->hide();
+            if (auto* line = qobject_cast<QLineEdit*>(w); line && line->maxLength() != 0)
+                line->setMaxLength(32767);
+            if (auto* g = qobject_cast<GridControl*>(w)) {
+                g->setRows(2);
+                g->setCols(1);
+            }
+        }
+    for (auto it = m_columnCombos.begin(); it != m_columnCombos.end();) {
+        if (it.key() != 0) {
+            if (it.value())
+                it.value()->deleteLater();
+            it = m_columnCombos.erase(it);
+        } else {
+            if (it.value()) {
+                it.value()->hide();
+                it.value()->clear();
+            }
+            ++it;
+        }
+    }
+}
+
+void SectionScreen::hideColumnCombos()
+{
+    for (const auto& combo : std::as_const(m_columnCombos))
+        if (combo)
+            combo->hide();
+}
+
+QList<QWidget*> SectionScreen::tabOrder() const
+{
+    QList<QWidget*> out;
+    for (const auto& w : m_tabOrder)
+        if (w)
+            out << w.data();
+    return out;
+}
+
+QRect SectionScreen::toPixels(const TwipRect& r, const QWidget* w) const
+{
+    const QScreen* screen = m_frame->screen();
+    const int width = r.width ? std::max(0, TwipsToPixelsX(*r.width, screen)) : w->width();
+    const int height = r.height ? std::max(0, TwipsToPixelsY(*r.height, screen)) : w->height();
+    return QRect(TwipsToPixelsX(r.left, screen), TwipsToPixelsY(r.top, screen), width, height);
+}
+
+void SectionScreen::applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput)
+{
+    if (!w)
+        return;
+    if (s.place) {
+        QRect r = toPixels(*s.place, w);
+        if (isInput && kind == FieldKinds::kSeparator) {
+            // A separator is a line through the middle of its row.
+            r.setHeight(3);
+            r.translate(0, -1);
+        }
+        w->setGeometry(r);
+    }
+    if (s.enabled)
+        w->setEnabled(*s.enabled);
+    if (s.locked)
+        SetControlLocked(w, *s.locked);
+}
+
+void SectionScreen::applyPlacement(const RowPlacement& p, const QString& kind)
+{
+    QWidget* caption = element(p.element, 1).control;
+    QWidget* input = element(p.element, 0).control;
+    QWidget* button = element(p.element, 3).control;
+    QWidget* hint = element(p.element, 2).control;
+    applyPart(caption, p.caption, kind, false);
+    applyPart(input, p.input, kind, true);
+    applyPart(button, p.button, kind, false);
+    applyPart(hint, p.hint, kind, false);
+    if (p.gridHeaderActive)
+        if (auto* g = qobject_cast<GridControl*>(input))
+            g->setFixedCellsActive(*p.gridHeaderActive);
+    // A grid covers its own caption, which shares its place.
+    if (input && kind == FieldKinds::kTable && p.input.place)
+        input->raise();
+    // Visibility last, so that a label that is both caption and input ends
+    // with the state of the row.
+    auto show = [](QWidget* w, const std::optional<bool>& v) {
+        if (w && v)
+            w->setVisible(*v);
+    };
+    show(caption, p.caption.visible);
+    show(input, p.input.visible);
+    show(button, p.button.visible);
+    show(hint, p.hint.visible);
+}
+
+ScrollRange SectionScreen::measureSection(int s, const ColumnGeometry& cols, const TextMetrics& metrics,
+                                          double frameHeight)
+{
+    std::vector<double> heights;
+    for (int k = firstField(s); k < firstField(s + 1); ++k) {
+        LayoutRow row{fld(k).Caption, fld(k).Hint, fld(k).Kind, int(ColumnNumber(fld(k).Lines)), false};
+        const double h = ComputeRowHeight(row, cols, metrics, fld(k).FieldRowHeight);
+        if (row.lines != 0)
+            (*m_t.fields)[size_t(k)].FieldRowHeight = float(h);
+        heights.push_back(fld(k).FieldRowHeight);
+    }
+    return ComputeScrollRange(heights, frameHeight);
+}
+
+std::optional<int> SectionScreen::placeRows(const RowsRequest& q)
+{
+    int section = -1;
+    for (int s = 0; s < m_t.sections->size(); ++s)
+        if (m_t.sections->SectionKey.value(s) == q.tag) {
+            section = s;
+            break;
+        }
+    const int count = section >= 0 ? m_t.instances->count(section) : 0;
+    if (section < 0 || (count >= 2 && q.instance > count))
+        return std::nullopt;
+    PlaceInput in;
+    in.dialogRules = dialog();
+    in.firstRow = firstField(section);
+    for (int k = in.firstRow; k < firstField(section + 1); ++k) {
+        in.rows.push_back(LayoutRow{fld(k).Caption, fld(k).Hint, fld(k).Kind, int(ColumnNumber(fld(k).Lines)),
+                                    ColumnNumber(fld(k).Mode) == 1});
+        in.rowHeights.push_back(fld(k).FieldRowHeight);
+    }
+    in.instance = q.instance;
+    in.processedIsSelected = section == q.selected;
+    in.scrollRow = q.scrollValue + (q.selected >= 0 ? firstField(q.selected) : 0);
+    in.hideOnly = q.hideOnly;
+    in.added = m_t.instances->added(section, q.instance);
+    in.layoutNonAdded = q.layoutNonAdded;
+    in.frameHeight = q.frameHeight;
+    in.columns = q.columns;
+    const PlaceResult result = PlaceSectionRows(in);
+    for (size_t i = 0; i < result.rows.size(); ++i)
+        if (!result.rows[i].skipped)
+            applyPlacement(result.rows[i], in.rows[i].kind);
+    return result.lastVisibleElement;
+}

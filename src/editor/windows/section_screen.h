@@ -1,0 +1,133 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "definition/definition_types.h"
+#include "definition/section_list.h"
+#include "editor/windows/control_registry.h"
+#include "editor/windows/section_instances.h"
+#include "editor/windows/section_layout.h"
+
+#include <QComboBox>
+class QTabBar;
+class GridControl;
+
+// What an element accessor gives: a control, a text (computed fields) or nothing.
+struct ElementValue {
+    QWidget* control = nullptr;
+    std::optional<QString> text;
+    bool isEmpty() const { return !control && !text; }
+};
+
+// The definition a section screen works on: its window's own field and
+// column rows, section list and instance table, and the window's look-ups.
+struct ScreenTables {
+    std::vector<FieldDefinition>* fields = nullptr;
+    std::vector<ColumnDefinition>* columns = nullptr;
+    const SectionList* sections = nullptr;
+    const std::array<int, 101>* firstField = nullptr;
+    SectionInstanceTable* instances = nullptr;
+    std::function<int(const QString& sectionKey)> sectionIndex;
+    std::function<std::optional<int>(const QString& tableKey)> firstColumnRow;
+    std::function<QString(int element)> calculatedValue;
+};
+
+// The rules that tell the two editors apart: the main window's and the
+// settings and sub-record dialog's.
+enum class ScreenRules { MainWindow, Dialog };
+
+// The field controls of one editor window and the work the main window and
+// the dialog share on them: building the controls of section instances,
+// giving grids their columns, the tabs, the element accessor, and placing the
+// rows of one instance. The window owns it and keeps the window frame.
+class SectionScreen {
+public:
+    SectionScreen(ScreenTables tables, ScreenRules rules, QWidget* frame, QWidget* comboParent, QTabBar* tabs);
+
+    ControlRegistry& controls() { return m_controls; }
+    const ControlRegistry& controls() const { return m_controls; }
+
+    // A new control of a field is connected to the field events here.
+    std::function<void(QWidget* control, int element)> controlCreated;
+    // Fills the combo box of a field from its dictionary.
+    std::function<void(QComboBox* combo, const QString& dictionary)> fillCombo;
+    // Numbers the rows of a new grid (and marks its columns, in the dialog).
+    std::function<void(GridControl* grid, int element)> renumberGrid;
+    // The main window's setting "keep column widths" is ticked.
+    std::function<bool()> keepColumnWidths;
+
+    // `Элемент`(i, n): part 0 the field's own control (or the computed value),
+    // 1 its caption label, 2 its hint label, 3 its button.
+    ElementValue element(int i, int n) const;
+
+    // The instances of section s to be shown: the added ones, or instance 1
+    // alone when none is.
+    std::vector<int> shownInstances(int section) const;
+    // The controls pass, the columns pass (grids of buildWidth twips), the tab
+    // order and the tabs of BuildSectionControls.
+    void build(bool newestOnly, int section, double buildWidth);
+    // Removes the created controls (elements above 0), empties the grids and
+    // the floating column combos, forgets the tab order.
+    void reset();
+    void rebuildTabs();
+    // One tab per section with its tab name and key.
+    void resetTabs();
+    int tabInstance(int tab) const;
+    int lastTabOfKey(const QString& key) const;
+
+    // Row heights of section s for the column geometry, then the scroll range
+    // for a frame of frameHeight twips.
+    ScrollRange measureSection(int section, const ColumnGeometry& cols, const TextMetrics& metrics,
+                               double frameHeight);
+    struct RowsRequest {
+        QString tag;
+        int instance = 1;
+        int selected = -1;       // section of the selected tab
+        int scrollValue = 0;
+        bool hideOnly = false;
+        bool layoutNonAdded = false;
+        double frameHeight = 0;
+        ColumnGeometry columns;
+    };
+    // Places the rows of one instance; the last visible element when a row was shown.
+    std::optional<int> placeRows(const RowsRequest& request);
+
+    QComboBox* columnCombo(int columnRow) const { return m_columnCombos.value(columnRow).data(); }
+    void hideColumnCombos();
+    QList<QWidget*> tabOrder() const;
+
+    const FieldDefinition& fld(int row) const;
+    const ColumnDefinition& col(int row) const;
+    int firstField(int s) const;
+
+private:
+    QWidget* createControl(const QString& family, int element);
+    void setUpElement(int element, int row, int& tabOrder);
+    void appendGridColumns(bool newestOnly, int section, double gridWidth);
+    void applyPlacement(const RowPlacement& p, const QString& kind);
+    void applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput);
+    QRect toPixels(const TwipRect& r, const QWidget* w) const;
+    bool dialog() const { return m_rules == ScreenRules::Dialog; }
+
+    ScreenTables m_t;
+    ScreenRules m_rules;
+    QWidget* m_frame;
+    QWidget* m_comboParent;
+    QTabBar* m_tabs;
+    ControlRegistry m_controls;
+    QHash<int, QPointer<QComboBox>> m_columnCombos;
+    QList<QPointer<QWidget>> m_tabOrder;
+};
+
+// The number made of the digits of a tab caption, 0 when there are none.
+int CaptionNumber(const QString& caption);
+
+// Locks or unlocks a text box or the edit field of a combo box.
+void SetControlLocked(QWidget* w, bool locked);

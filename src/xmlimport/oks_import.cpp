@@ -1,0 +1,219 @@
+#include "xmlimport/oks_import.h"
+
+#include "address/address_value.h"
+#include "app/asker.h"
+#include "app/utilities/xml_path.h"
+#include "definition/document_definition.h"
+#include "platform/xml_document.h"
+#include "xmlimport/import_services.h"
+#include "xmlimport/import_steps.h"
+#include "xmlimport/import_target.h"
+#include "xmlimport/texts.h"
+
+namespace {
+
+// Import columns (index into FieldDefinition::ImportPath).
+constexpr int kColumnOksOld = 0;    // column 13
+constexpr int kColumnOksNew = 3;    // column 16
+constexpr int kColumnOksNoUnderscore = 4;  // column 17
+
+struct ObjectKind {
+    const char16_t* element;
+    const char16_t* realtyCode;
+};
+
+// Tried in this order; the first found is the object of the import.
+constexpr ObjectKind kKinds[] = {
+    {u"Building", u"002001002000"},
+    {u"Construction", u"002001004000"},
+    {u"Uncompleted_Construction", u"002001005000"},
+    {u"Flat", u"002001003000"},
+};
+constexpr int kUncompleted = 2;
+constexpr int kFlat = 3;
+
+bool IsAddressKey(const QString& key)
+{
+    return key == u"НАдресСтароеXML" || key == u"НАдресНовоеXML" || key == u"ЗУАдресЕГРОКНXML"
+           || key == u"ЗУАдресНовоеXML";
+}
+
+// The parcel section holds the object rows in versions 03 and 05, the realty
+// section in version 02: another tab would take the values into rows of the
+// wrong section.
+bool CheckObjectTab(ImportTarget& target, const QString& messageTemplate, int icon)
+{
+    const int version = target.definition().SchemaVersionCode;
+    const QString key = target.selectedTabKey();
+    const bool v2 = version == 2;
+    if (key == (v2 ? ImportTexts::kTabRealty : ImportTexts::kTabParcels))
+        return true;
+    MsgBox(messageTemplate.arg(v2 ? ImportTexts::kTabRealty : ImportTexts::kTabObjects), Msg::OkOnly | icon);
+    return false;
+}
+
+// Readable text into the partner field (when there is one) and the machine
+// form into the field.
+void WriteAddress(ImportTarget& target, int instance, int fieldRow, const QString& key, const AddressPairs& pairs,
+                  const QString& machineValue)
+{
+    const QString readable = ReadableAddress(pairs);
+    if (!readable.isEmpty())
+        SetFieldByKey(target, instance, AddressPartnerKey(key), readable);
+    SetFieldByRow(target, instance, fieldRow, machineValue);
+}
+
+}  // namespace
+
+void ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
+{
+    DocumentDefinition& def = target.definition();
+    const xml::Node start = document.selectSingleNode(QStringLiteral("//KP_OKS"));
+    QString objectPath;
+    int kind = -1;
+    for (int k = 0; k < 4 && !start.isNull(); ++k) {
+        const QString path = QStringLiteral("KP_OKS/Realty/") + QString::fromUtf16(kKinds[k].element);
+        if (!FindNthXmlNode(start, path, 0).isNull()) {
+            objectPath = path;
+            kind = k;
+            break;
+        }
+    }
+    if (kind < 0) {
+        MsgBox(ImportTexts::kNoObject, Msg::OkOnly | Msg::Information);
+        return;
+    }
+    if (!CheckObjectTab(target, ImportTexts::kOksOldWrongTab, Msg::Exclamation))
+        return;
+    const std::optional<int> prepared = PrepareTargetInstance(target, FilledQuestion::CancelAdds, false);
+    if (!prepared)
+        return;
+    const int instance = *prepared;
+
+    const int version = def.SchemaVersionCode;
+    for (int r = 0; r < int(def.Fields.size()); ++r) {
+        const QString q = def.Fields[size_t(r)].ImportPath[kColumnOksOld];
+        if (q.isEmpty())
+            continue;
+        const QString key = def.Fields[size_t(r)].FieldKey;
+        const QString full = objectPath + q;
+        if (key == u"НВидОбъекта") {
+            SetFieldByRow(target, instance, r,
+                          def.НайтиВКлассификаторе(QString::fromUtf16(kKinds[kind].realtyCode),
+                                                   QStringLiteral("dRealty"), true));
+            continue;
+        }
+        const xml::Node found = FindNthXmlNode(start, full, 0);
+        if (found.isNull())
+            continue;
+        if (key == u"НВидНазначения") {
+            SetFieldByRow(target, instance, r,
+                          GetDictionaryTextByCode(def.Dictionaries, found.text(), QStringLiteral("dAss_b")));
+        } else if (IsAddressKey(key)) {
+            const AddressPairs pairs = ReadAddressPairs(found, AddressNames::Underscore, def.Dictionaries);
+            if (version == 3)
+                WriteAddress(target, instance, r, key, pairs, AddressNodeToLocationXml(found));
+            else if (!found.childElements().empty())
+                WriteAddress(target, instance, r, key, pairs, SixteenPartAddress(pairs, AddressNames::Underscore));
+        } else if (const auto value = ImportedValue(found, full)) {
+            SetFieldByRow(target, instance, r, *value);
+        }
+    }
+    FinishImport(target);
+}
+
+void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, bool isExtract,
+                        bool noUnderscoreNames)
+{
+    DocumentDefinition& def = target.definition();
+    const QString root = isExtract ? (noUnderscoreNames ? QStringLiteral("KVOKS") : QStringLiteral("KV_OKS"))
+                                   : (noUnderscoreNames ? QStringLiteral("KPOKS") : QStringLiteral("KP_OKS"));
+    const xml::Node start = document.selectSingleNode(QStringLiteral("//") + root);
+    QString objectPath;
+    int kind = -1;
+    for (int k = 0; k < 4 && !start.isNull(); ++k) {
+        QString element = QString::fromUtf16(kKinds[k].element);
+        if (k == kUncompleted && noUnderscoreNames)
+            element = QStringLiteral("Uncompleted");
+        const QString path = (k == kFlat ? (noUnderscoreNames ? QStringLiteral("KPOKS") : QStringLiteral("KP_OKS"))
+                                         : root)
+                             + QStringLiteral("/Realty/") + element;
+        if (!FindNthXmlNode(start, path, 0).isNull()) {
+            objectPath = path;
+            kind = k;
+            break;
+        }
+    }
+    if (kind < 0) {
+        MsgBox(ImportTexts::kNoObject, Msg::OkOnly | Msg::Information);
+        return;
+    }
+    if (!CheckObjectTab(target, ImportTexts::kOksNewWrongTab, Msg::Information))
+        return;
+    const std::optional<int> prepared = PrepareTargetInstance(target, FilledQuestion::CancelAdds, false);
+    if (!prepared)
+        return;
+    const int instance = *prepared;
+
+    const auto find = [&](const QString& suffix) { return FindNthXmlNode(start, objectPath + suffix, 0); };
+    const AddressNames names = noUnderscoreNames ? AddressNames::NoUnderscore : AddressNames::Underscore;
+    const int column = noUnderscoreNames ? kColumnOksNoUnderscore : kColumnOksNew;
+    for (int r = 0; r < int(def.Fields.size()); ++r) {
+        const QString q = def.Fields[size_t(r)].ImportPath[size_t(column)];
+        if (q.isEmpty())
+            continue;
+        const QString key = def.Fields[size_t(r)].FieldKey;
+        if (key == u"ЗУКультурВид") {
+            xml::Node heritage = find(QStringLiteral("/CulturalHeritage/InclusionEGROKN"));
+            if (!heritage.isNull()) {
+                SetFieldByRow(target, instance, r, ImportTexts::kCultureInclusion);
+            } else {
+                heritage = find(QStringLiteral("/CulturalHeritage/AssignmentEGROKN"));
+                if (heritage.isNull())
+                    continue;
+                SetFieldByRow(target, instance, r, ImportTexts::kCultureAssignment);
+            }
+            for (const xml::Node& child : heritage.childElements()) {
+                const QString name = child.localName();
+                if (name == u"RegNum")
+                    SetFieldByKey(target, instance, QStringLiteral("ЗУРегНомЕГРОКН"), child.text());
+                else if (name == u"ObjCultural")
+                    SetFieldByKey(target, instance, QStringLiteral("ЗУВидЕГРОКН"),
+                                  def.НайтиВКлассификаторе(child.text(), QStringLiteral("dCultural"), true));
+                else if (name == u"NameCultural")
+                    SetFieldByKey(target, instance, QStringLiteral("ЗУНаимЕГРОКН"), child.text());
+            }
+        } else if (key == u"НВидОбъекта") {
+            SetFieldByRow(target, instance, r,
+                          def.НайтиВКлассификаторе(QString::fromUtf16(kKinds[kind].realtyCode),
+                                                   QStringLiteral("dRealty"), true));
+        } else if (key == u"ННазначение" || key == u"НВидНазначения") {
+            if (kind != kFlat)
+                continue;
+            const xml::Node found = find(q);
+            if (found.isNull())
+                continue;
+            const QString dictionary = key == u"ННазначение" ? QStringLiteral("dAssFlatType") : QStringLiteral("dAssFlat");
+            SetFieldByRow(target, instance, r, def.НайтиВКлассификатореТекст(found.text(), dictionary));
+        } else if (IsAddressKey(key)) {
+            if (key == u"ЗУАдресЕГРОКНXML" && kind != kUncompleted
+                && find(QStringLiteral("/CulturalHeritage/AssignmentEGROKN")).isNull())
+                continue;
+            const xml::Node found = find(q);
+            if (found.isNull())
+                continue;
+            const AddressPairs pairs = ReadAddressPairs(found, AddressNames::Both, def.Dictionaries);
+            const QString value = SixteenPartAddress(pairs, names);
+            WriteAddress(target, instance, r, key, pairs,
+                         noUnderscoreNames ? ConvertAddressXml(value, true, DefinitionRegionNames(def)) : value);
+        } else {
+            if (key == u"ЗУНаимЕГРОКН"
+                && (kind == kUncompleted || find(QStringLiteral("/CulturalHeritage")).isNull()))
+                continue;
+            const xml::Node found = find(q);
+            if (const auto value = ImportedValue(found, objectPath + q))
+                SetFieldByRow(target, instance, r, *value);
+        }
+    }
+    FinishImport(target);
+}
