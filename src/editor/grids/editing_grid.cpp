@@ -1,6 +1,7 @@
 #include "editor/grids/editing_grid.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "editor/grids/cell_rules.h"
 
@@ -162,4 +163,18 @@ void Cells(Grid& grid, int row, int col)
     const CellPosition p = ClampToDataArea(grid.rows(), grid.cols(), row, col);
     grid.setRow(p.row);
     grid.setCol(p.col);
+}
+
+bool RowNumbersNeedRenewing(const Grid& grid)
+{
+    const int last = grid.rows() - 1;
+    return grid.textMatrix(last, 0) != QString::number(last);
+}
+
+std::optional<qint32> GetCellIndex(const Grid& grid, qint32 row, qint16 col)
+{
+    const qint64 index = static_cast<qint64>(grid.cols()) * row + col;
+    if (index < std::numeric_limits<qint32>::min() || index > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(index);
 }

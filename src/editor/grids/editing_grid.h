@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "editor/grids/grid.h"
 
@@ -107,6 +108,12 @@ bool IsGridRowBlank(const Grid* grid, int row);
 // Sets Row, Col, RowSel and ColSel in that order; a refused value leaves its
 // property and the next ones are still set. Raises the grid's events.
 void SetGridSelection(Grid& grid, int row, int col, int rowSel, int colSel);
+// RenumberAllGrids passes over a grid whose last row already shows its own
+// number in column 0.
+bool RowNumbersNeedRenewing(const Grid& grid);
+// GetCellIndex: the linear index Cols * row + col of a cell; nullopt when it
+// does not fit in 32 bits.
+std::optional<qint32> GetCellIndex(const Grid& grid, qint32 row, qint16 col);
 // Makes the cell (row, col), clamped into the data area, the current cell:
 // Row first, then Col. Suppresses nothing.
 void Cells(Grid& grid, int row, int col);

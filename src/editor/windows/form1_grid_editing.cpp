@@ -13,6 +13,7 @@
 #include "editor/commands/file_choosers.h"
 #include "editor/grids/grid_control.h"
 #include "editor/grids/grid_editor.h"
+#include "editor/windows/element_controls.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/window_state.h"
 
@@ -176,4 +177,11 @@ GridEditor& InstallGridEditing(Form1& form)
             editor->attach(*grid, element);
     };
     return *editor;
+}
+
+void RenumberAllGrids(Form1& form)
+{
+    for (QWidget* w : form.controls().members(Family::FG))
+        if (auto* grid = qobject_cast<GridControl*>(w); grid && RowNumbersNeedRenewing(*grid))
+            RenumberRows(*grid);
 }

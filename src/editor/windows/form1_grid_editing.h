@@ -13,6 +13,10 @@ class QComboBox;
 // Call before Form_Load.
 GridEditor& InstallGridEditing(Form1& form);
 
+// RenumberAllGrids: renews the row numbers of every grid of the window whose
+// last row does not show its own number.
+void RenumberAllGrids(Form1& form);
+
 // The dictionary search that a column combo's "Найти..." opens; until one is
 // installed the combo gets its text back, as after a cancelled search.
 inline std::function<void(QComboBox* combo, const QString& caption, const QString& dictionary,

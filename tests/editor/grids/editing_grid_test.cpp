@@ -84,4 +84,17 @@ TEST(SetGridSelection, SetsAllFourAndSkipsRefusedValues)
     EXPECT_EQ(g.colSel(), 2);
 }
 
+TEST(GridHelpers, RowNumbersAndCellIndex)
+{
+    FakeGrid g(4, 4);
+    g.setTextMatrix(1, 0, "1");
+    g.setTextMatrix(2, 0, "5");
+    g.setTextMatrix(3, 0, "3");
+    EXPECT_FALSE(RowNumbersNeedRenewing(g));  // only the last row is looked at
+    g.setTextMatrix(3, 0, "");
+    EXPECT_TRUE(RowNumbersNeedRenewing(g));
+    EXPECT_EQ(GetCellIndex(g, 2, 3), 11);
+    EXPECT_EQ(GetCellIndex(g, 1000000000, 0), std::nullopt);
+}
+
 }  // namespace
