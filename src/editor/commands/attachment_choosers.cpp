@@ -68,6 +68,27 @@ void RememberFolderOf(const QString& path)
         sOpenRisPath = folder;
 }
 
+// The one file chosen: its folder remembered, then refused with a message
+// when its name holds a bad character or it does not exist.
+bool AcceptOneFile(ChooserHost& host, const QString& path, const QString& missingMessage)
+{
+    RememberFolderOf(path);
+    QString badChar;
+    switch (CheckFile(path, badChar)) {
+    case FileCheck::BadChar:
+        MsgBox(kBadCharInFile + badChar, Msg::Exclamation);
+        host.setStatusText(kFileNotChosen);
+        return false;
+    case FileCheck::Missing:
+        host.setStatusText(kFileNotChosen);
+        MsgBox(missingMessage, Msg::Exclamation);
+        return false;
+    case FileCheck::Ok:
+        break;
+    }
+    return true;
+}
+
 QString ChooseSeveralCellFiles(ChooserHost& host, const QString& currentValue, bool joinInCell,
                                const QStringList& paths)
 {
@@ -129,20 +150,8 @@ QString ChooseCellFiles(ChooserHost& host, const QString& currentValue, bool joi
         return ChooseSeveralCellFiles(host, currentValue, joinInCell, *chosen);
 
     const QString path = TrimBlanks(chosen->first());
-    RememberFolderOf(path);
-    QString badChar;
-    switch (CheckFile(path, badChar)) {
-    case FileCheck::BadChar:
-        MsgBox(kBadCharInFile + badChar, Msg::Exclamation);
-        host.setStatusText(kFileNotChosen);
+    if (!AcceptOneFile(host, path, kFileNotFound))
         return currentValue;
-    case FileCheck::Missing:
-        host.setStatusText(kFileNotChosen);
-        MsgBox(kFileNotFound, Msg::Exclamation);
-        return currentValue;
-    case FileCheck::Ok:
-        break;
-    }
     QString result = path;
     if (IsFilled(currentValue)) {
         if (joinInCell) {
@@ -177,20 +186,8 @@ QString ChooseImageFile(ChooserHost& host, const QString& currentValue, bool all
         return text;
     }
     const QString path = TrimBlanks(chosen->first());
-    RememberFolderOf(path);
-    QString badChar;
-    switch (CheckFile(path, badChar)) {
-    case FileCheck::BadChar:
-        MsgBox(kBadCharInFile + badChar, Msg::Exclamation);
-        host.setStatusText(kFileNotChosen);
+    if (!AcceptOneFile(host, path, kFileDoesNotExist))
         return currentValue;
-    case FileCheck::Missing:
-        host.setStatusText(kFileNotChosen);
-        MsgBox(kFileDoesNotExist, Msg::Exclamation);
-        return currentValue;
-    case FileCheck::Ok:
-        break;
-    }
     if (IsFilled(currentValue) && MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No)
         return currentValue;
     host.setStatusText(kFileChosen);

@@ -21,7 +21,6 @@ inline const QString kFilterImages02 =
 inline const QString kFilterDocumentImages = QStringLiteral("Образы документов|*.pdf;|Все файлы (*.*)|*.*");
 
 inline const QString kFileNotChosen = QStringLiteral("Файл не выбран.");
-inline const QString kImageFileNotChosen = QStringLiteral("Файл изображения не выбран.");
 inline const QString kFileChosen = QStringLiteral("Файл успешно выбран.");
 inline const QString kFilesChosen = QStringLiteral("Файлы успешно выбраны.");
 inline const QString kFolderNotChosen = QStringLiteral("Папка не выбрана.");

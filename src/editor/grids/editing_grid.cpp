@@ -41,6 +41,7 @@ void GridCursor::moveTo(int newRow, int newCol)
 void GridCursor::moveToCell(int newRow, int newCol)
 {
     if (newRow == row && newCol == col) {
+        // The cell stays; only a wider selection collapses.
         if (rowSel != row || colSel != col) {
             rowSel = row;
             colSel = col;
@@ -56,17 +57,7 @@ bool GridCursor::setRow(int value, int rows)
 {
     if (value < 0 || value >= rows)
         return false;
-    if (value == row) {
-        // The cell stays; only a wider selection collapses.
-        if (rowSel != row || colSel != col) {
-            rowSel = row;
-            colSel = col;
-            if (events)
-                Raise(events->selChange);
-        }
-        return true;
-    }
-    moveTo(value, col);
+    moveToCell(value, col);
     return true;
 }
 
@@ -74,16 +65,7 @@ bool GridCursor::setCol(int value, int cols)
 {
     if (value < 0 || value >= cols)
         return false;
-    if (value == col) {
-        if (rowSel != row || colSel != col) {
-            rowSel = row;
-            colSel = col;
-            if (events)
-                Raise(events->selChange);
-        }
-        return true;
-    }
-    moveTo(row, value);
+    moveToCell(row, value);
     return true;
 }
 
