@@ -7,16 +7,8 @@
 #include "app/asker.h"
 #include "app/shared_state.h"
 #include "app/twips.h"
+#include "dialogs/dialog_geometry.h"
 #include "dialogs/texts.h"
-
-namespace {
-
-void Place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(TwipsRect(left, top, width, height));
-}
-
-}  // namespace
 
 frmInput::frmInput(QWidget* parent) : QDialog(parent)
 {
@@ -25,21 +17,21 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
 
     constexpr int frameLeft = 35, frameTop = 0, frameWidth = 4575, frameHeight = 975, buttonHeight = 315;
     Frame6 = new QGroupBox(this);
-    Place(Frame6, frameLeft, frameTop, frameWidth, frameHeight);
+    PlaceInTwips(Frame6, frameLeft, frameTop, frameWidth, frameHeight);
     Est = new QComboBox(Frame6);
     Est->setEditable(false);
-    Place(Est, 240, 360, 4095, 315);
+    PlaceInTwips(Est, 240, 360, 4095, 315);
 
     const int buttonTop = frameTop + frameHeight + 50;
     bPrint = new QPushButton(ListPickerText::Accept, this);
     bPrint->setDefault(true);
-    Place(bPrint, 20, buttonTop, 1215, buttonHeight);
+    PlaceInTwips(bPrint, 20, buttonTop, 1215, buttonHeight);
     bCancel = new QPushButton(ListPickerText::Cancel, this);
     bCancel->setAutoDefault(false);
-    Place(bCancel, 1320, buttonTop, 1215, buttonHeight);
+    PlaceInTwips(bCancel, 1320, buttonTop, 1215, buttonHeight);
     Комманда2 = new QPushButton(ListPickerText::Help, this);
     Комманда2->setAutoDefault(false);
-    Place(Комманда2, 3370, buttonTop, 1215, buttonHeight);
+    PlaceInTwips(Комманда2, 3370, buttonTop, 1215, buttonHeight);
     setFixedSize(TwipsToPixelsX(4635), TwipsToPixelsY(frameHeight + buttonHeight + 500));
 
     connect(bPrint, &QPushButton::clicked, this, &frmInput::bPrint_Click);

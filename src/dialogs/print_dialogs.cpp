@@ -8,6 +8,7 @@
 #include "app/settings_keys.h"
 #include "app/shared_state.h"
 #include "app/twips.h"
+#include "dialogs/dialog_geometry.h"
 #include "dialogs/texts.h"
 #include "platform/app_settings.h"
 
@@ -24,11 +25,6 @@ constexpr int kBoxStep = 360;
 constexpr int kFirstBoxLeft = 240;
 constexpr int kSmallButton = 375;
 
-void Place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(TwipsRect(left, top, width, height));
-}
-
 }  // namespace
 
 CheckColumnsDialog::CheckColumnsDialog(const Geometry& geometry, const QString& frameCaption, QWidget* parent)
@@ -39,7 +35,7 @@ CheckColumnsDialog::CheckColumnsDialog(const Geometry& geometry, const QString& 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Frame1 = new QGroupBox(frameCaption, this);
-    Place(Frame1, kMargin, kFrameTop, geometry.frameNarrow, kFrameHeight);
+    PlaceInTwips(Frame1, kMargin, kFrameTop, geometry.frameNarrow, kFrameHeight);
     const QString pageCaptions[] = {QStringLiteral("<"), QStringLiteral(">")};
     const QString checkCaptions[] = {QStringLiteral("--"), QStringLiteral("+")};
     for (int i = 0; i < 2; ++i) {
@@ -51,18 +47,18 @@ CheckColumnsDialog::CheckColumnsDialog(const Geometry& geometry, const QString& 
         Отметить[size_t(i)]->setAutoDefault(false);
         connect(Отметить[size_t(i)], &QPushButton::clicked, this, [this, i] { Отметить_Click(i); });
     }
-    Place(Cmd1[0], kMargin, kPageButtonTop, kSmallButton, kSmallButton);
-    Place(Cmd1[1], 2760, kPageButtonTop, kSmallButton, kSmallButton);
-    Place(Отметить[1], 2760, kButtonTop, kSmallButton, 315);
-    Place(Отметить[0], 3240, kButtonTop, kSmallButton, 315);
+    PlaceInTwips(Cmd1[0], kMargin, kPageButtonTop, kSmallButton, kSmallButton);
+    PlaceInTwips(Cmd1[1], 2760, kPageButtonTop, kSmallButton, kSmallButton);
+    PlaceInTwips(Отметить[1], 2760, kButtonTop, kSmallButton, 315);
+    PlaceInTwips(Отметить[0], 3240, kButtonTop, kSmallButton, 315);
     OKButton = new QPushButton(PrintText::Ok, this);
     OKButton->setDefault(true);
-    Place(OKButton, kMargin, kButtonTop, 1215, 315);
+    PlaceInTwips(OKButton, kMargin, kButtonTop, 1215, 315);
     CancelButton = new QPushButton(PrintText::Cancel, this);
     CancelButton->setAutoDefault(false);
-    Place(CancelButton, 1440, kButtonTop, 1215, 315);
+    PlaceInTwips(CancelButton, 1440, kButtonTop, 1215, 315);
     Check1 = new QCheckBox(PrintText::PrintEmptySheets, this);
-    Place(Check1, kMargin, kButtonTop, 3495, kCheck1Height);
+    PlaceInTwips(Check1, kMargin, kButtonTop, 3495, kCheck1Height);
     Check1->hide();
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, &CheckColumnsDialog::CancelButton_Click);
@@ -86,10 +82,10 @@ void CheckColumnsDialog::moveButtonsBelowCheck1()
 {
     Check1->show();
     m_buttonTop = kButtonTop + kCheck1Height + 100;
-    Place(OKButton, kMargin, m_buttonTop, 1215, 315);
-    Place(CancelButton, 1440, m_buttonTop, 1215, 315);
-    Place(Отметить[0], 2760, m_buttonTop, kSmallButton, 315);
-    Place(Отметить[1], 3240, m_buttonTop, kSmallButton, 315);
+    PlaceInTwips(OKButton, kMargin, m_buttonTop, 1215, 315);
+    PlaceInTwips(CancelButton, 1440, m_buttonTop, 1215, 315);
+    PlaceInTwips(Отметить[0], 2760, m_buttonTop, kSmallButton, 315);
+    PlaceInTwips(Отметить[1], 3240, m_buttonTop, kSmallButton, 315);
     fitWindow();
 }
 
@@ -134,7 +130,7 @@ void CheckColumnsDialog::layOutBoxes()
     const QList<QCheckBox*> shown = shownBoxes();
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const int left = i < BoxPager::kPerColumn ? kFirstBoxLeft : m_geometry.secondColumnLeft;
-        Place(shown[i], left, kFirstBoxLeft + kBoxStep * (i % BoxPager::kPerColumn), m_geometry.boxWidth, kBoxHeight);
+        PlaceInTwips(shown[i], left, kFirstBoxLeft + kBoxStep * (i % BoxPager::kPerColumn), m_geometry.boxWidth, kBoxHeight);
         shown[i]->show();
     }
 }
@@ -142,8 +138,8 @@ void CheckColumnsDialog::layOutBoxes()
 void CheckColumnsDialog::fitWindow()
 {
     const int frameWidth = Ch1.size() >= BoxPager::kPerColumn ? m_geometry.frameWide : m_geometry.frameNarrow;
-    Place(Frame1, kMargin, kFrameTop, frameWidth, kFrameHeight);
-    Place(Cmd1[1], kMargin + frameWidth - kSmallButton, kPageButtonTop, kSmallButton, kSmallButton);
+    PlaceInTwips(Frame1, kMargin, kFrameTop, frameWidth, kFrameHeight);
+    PlaceInTwips(Cmd1[1], kMargin + frameWidth - kSmallButton, kPageButtonTop, kSmallButton, kSmallButton);
     setFixedSize(TwipsToPixelsX(frameWidth + 2 * kMargin), TwipsToPixelsY(m_buttonTop + 315 + kMargin));
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/text_viewer.h"
 
 #include "app/files.h"
+#include "document/document_model.h"
 #include "platform/cp1251.h"
 #include "platform/xml_document.h"
 
@@ -8,15 +9,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kVersion5Namespace = QStringLiteral("urn://x-artefacts-rosreestr-ru/incoming/kais-to-gkn/5.0.4");
-
-QString WithCrLf(const QString& text)
-{
-    QString t = text;
-    t.replace(kCrLf, QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), kCrLf);
-    return t;
-}
 
 bool DeclaresNamespace(const xml::Node& element, const QString& uri)
 {
@@ -59,7 +51,7 @@ QString TrimTrailingLineBreaks(QString text)
 
 bool ViewerTextDiffers(const QString& shown, const QString& reference)
 {
-    return TrimTrailingLineBreaks(WithCrLf(shown)) != TrimTrailingLineBreaks(WithCrLf(reference));
+    return TrimTrailingLineBreaks(NormalizeLineBreaks(shown)) != TrimTrailingLineBreaks(NormalizeLineBreaks(reference));
 }
 
 std::optional<qsizetype> FindInViewerText(const QString& text, const QString& search, qsizetype selectionStart)

@@ -88,6 +88,17 @@ TEST_F(LetterWindowTest, LoadingPacksTheDocumentAndCtrlEnterSendsIt)
     fill(w);
 
     w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Enter walks through the one-line fields without sending.
+    w.Text1->setFocus();
+    for (QWidget* next : std::initializer_list<QWidget*>{w.Text4, w.Text5, w.Text6, w.Text2}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(w.Text2, Qt::Key_Return);
+    EXPECT_TRUE(sender.sent.isEmpty());
+    EXPECT_TRUE(w.Text2->toPlainText().contains(QLatin1Char('\n')));  // a new line, no sending
     QTest::keyClick(w.Text2, Qt::Key_Return, Qt::ControlModifier);
 
     ASSERT_EQ(sender.sent.size(), 1);
