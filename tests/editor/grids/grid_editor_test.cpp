@@ -334,6 +334,26 @@ TEST_F(GridEditorTest, EnterAppendsARowInTheLastCellOnly)
     EXPECT_EQ(grid->col(), 1);
 }
 
+TEST_F(GridEditorTest, TabAndEnterInTheCombos)
+{
+    build({Col("Тип линии", "2"), Col("Документ", "10", "dDocs")}, 1);
+    enter(1, 1);
+    QTest::keyClick(editor->ICm1[2], Qt::Key_Tab);
+    EXPECT_EQ(grid->col(), 2);
+    EXPECT_TRUE(host.combos[1]->isVisible());
+    QTest::keyClick(host.combos[1], Qt::Key_Return);  // last cell of the column combo: a new row
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 1);
+    Cells(*grid, 2, 2);
+    int key = Key::Tab;
+    editor->MoveToNextGridCell(key);  // Tab in the last cell appends nothing
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 1);
+    EXPECT_EQ(key, 0);
+}
+
 TEST_F(GridEditorTest, ArrowsLeaveTheTextBoxAtTheEdgesOfItsText)
 {
     build({Col("A"), Col("B")});
