@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTimer>
 
 #include "app/asker.h"
 #include "app/shared_state.h"
@@ -102,6 +103,8 @@ void GridEditor::attachColumnCombo(QComboBox* combo, int index)
     if (!combo)
         return;
     m_columnCombos.emplace_back(combo, index);
+    // Enter moves to the next cell; it never adds the typed text to the list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->installEventFilter(this);
     combo->setProperty("Index", index);
     connect(combo, &QComboBox::editTextChanged, this, [this, index] { CmT_Change(index); });
@@ -694,7 +697,12 @@ void GridEditor::OnGridKeyDown(int element, int& keyCode, int shift)
     switch (out.action) {
     case GridKeyAction::NextCell:
     case GridKeyAction::AppendRow: moveCell(*g, out.action); break;
-    case GridKeyAction::DeleteSelection: УдалитьСтроку(true); break;
+    case GridKeyAction::DeleteSelection:
+        // The window's key preview has just offered the same Delete and the
+        // user declined: the grid does not ask a second time.
+        if (!m_deleteKeyDeclined)
+            УдалитьСтроку(true);
+        break;
     case GridKeyAction::DeleteAsk: УдалитьСтроку(false); break;
     case GridKeyAction::InsertRows: ВставитьСтроку(false); break;
     default: break;
@@ -849,7 +857,12 @@ bool GridEditor::УдалитьСтроку(bool forDeleteKey)
     if (!g)
         return false;
     GridCommandHost host = commandHost();
+    const bool several = g->row() != g->rowSel() || g->col() != g->colSel();
     const bool changed = DeleteGridRows(*g, host, forDeleteKey);
+    if (forDeleteKey && several && !changed) {
+        m_deleteKeyDeclined = true;
+        QTimer::singleShot(0, this, [this] { m_deleteKeyDeclined = false; });
+    }
     // Clearing cells with the Delete key runs under suppression and raises no
     // change event of its own.
     if (changed)

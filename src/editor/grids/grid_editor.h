@@ -160,6 +160,7 @@ private:
     bool m_dialog;
     int m_textLimit = -1;
     QString m_lastText;
+    bool m_deleteKeyDeclined = false;  // for the Delete key being handled now
     bool m_filling = false;         // entry fills a combo: no write-through
     QString m_textBeforeChange;     // the cell's text before the last combo change
     std::vector<std::pair<QComboBox*, int>> m_columnCombos;

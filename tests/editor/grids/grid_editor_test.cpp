@@ -398,6 +398,22 @@ TEST_F(GridEditorTest, UserChangesMarkTheDocumentModified)
     EXPECT_EQ(grid->textMatrix(2, 1), QString());
 }
 
+TEST_F(GridEditorTest, DeclinedDeleteIsNotAskedAgainByTheGrid)
+{
+    build({Col("A"), Col("B")});
+    grid->setTextMatrix(1, 1, QStringLiteral("x"));
+    SetGridSelection(*grid, 1, 1, 2, 2);
+    ScriptedAsker asker({Msg::No, Msg::No});
+    EXPECT_FALSE(editor->УдалитьСтроку(true));  // the window's preview
+    int key = Key::Delete;
+    editor->OnGridKeyDown(0, key, 0);  // then the grid's own KeyDown of the same key
+    EXPECT_EQ(asker.texts.size(), 1);
+    QCoreApplication::processEvents();
+    key = Key::Delete;
+    editor->OnGridKeyDown(0, key, 0);  // a later Delete asks again
+    EXPECT_EQ(asker.texts.size(), 2);
+}
+
 TEST_F(GridEditorTest, ColumnComboPickAndCancelledSearchKeepsTheText)
 {
     def.dictionary = {{U("dDocs"), U("1"), U("Паспорт"), U("0")}};
