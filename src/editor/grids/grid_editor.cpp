@@ -634,6 +634,10 @@ void GridEditor::Cells(EditingGrid& g, int row, int col)
 
 bool GridEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == txtEdit && m_dialog) {
+        txtEdit_DblClick();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -654,6 +658,15 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event)
             }
     }
     return code == 0 && before != 0;
+}
+
+void GridEditor::txtEdit_DblClick()
+{
+    // Cells of sub-record columns carry this colour in the dialog.
+    constexpr qint32 kSubRecordCellColor = 0x80C0FF;
+    EditingGrid* g = grid();
+    if (g && g->cellBackColor(g->row(), g->col()) == kSubRecordCellColor)
+        m_host.clickEditButton();
 }
 
 void GridEditor::leaveEditorFor(EditingGrid& g)

@@ -118,6 +118,8 @@ public:
     void CmT_KeyDown(int index, int& keyCode, int shift);
     void ICm1_KeyDown(int index, int& keyCode, int shift);
     void CmU2_KeyDown(int& keyCode);
+    // The dialog's double click on a sub-record cell opens its sub-record.
+    void txtEdit_DblClick();
     void MoveToNextGridCell(int& keyCode);
     void AppendGridRow();
 

@@ -485,6 +485,18 @@ TEST_F(GridEditorTest, SubRecordCellKeys)
     EXPECT_EQ(host.editClicks, 1);
 }
 
+TEST_F(GridEditorTest, DialogDoubleClickOpensOnlyMarkedSubRecordCells)
+{
+    build({Col("Сведения", "20", "Document"), Col("Текст")}, 2, true);
+    grid->setCellBackColor(1, 1, 0x80C0FF);
+    enter(2, 1);
+    editor->txtEdit_DblClick();
+    EXPECT_EQ(host.editClicks, 0);
+    enter(1, 1);
+    editor->txtEdit_DblClick();
+    EXPECT_EQ(host.editClicks, 1);
+}
+
 TEST_F(GridEditorTest, CommitRoundsTheTableByColumn)
 {
     build({Col("Площадь", "", "", "", "00"), Col("Прочее")});
