@@ -12,9 +12,11 @@
 #include "app/window_placement.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
+#include "editor/fields/form1_field_editing.h"
 #include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
+#include "xmlimport/form1_import.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -97,6 +99,9 @@ void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
+    ConnectFieldEditing(*window);
+    ConnectImportCommand(*window);
+    // After the field editing, whose control hook it chains.
     InstallGridEditing(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();

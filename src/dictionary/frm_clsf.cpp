@@ -309,6 +309,9 @@ bool ShowClassifierSearch(QComboBox* combo, const QString& caption, const QStrin
     if (!combo)
         return false;
     if (!DialogAccepted) {
+        // "Найти..." is no value: leave no item selected, so that picking it
+        // again is a new pick, and show the text that was there.
+        combo->setCurrentIndex(-1);
         combo->setEditText(textBefore);
         return false;
     }

@@ -191,10 +191,14 @@ std::optional<QString> ImportedValue(const xml::Node& found, const QString& path
     const qsizetype at = path.indexOf(u'@');
     if (at < 0)
         return found.text();
+    // By local name, as the search that found the element compares it.
     const QString name = path.mid(at + 1);
-    if (!found.hasAttribute(name))
-        return std::nullopt;
-    return found.attribute(name);
+    for (const xml::Attribute& a : found.attributes()) {
+        const qsizetype colon = a.name.indexOf(u':');
+        if ((colon < 0 ? a.name : a.name.mid(colon + 1)) == name)
+            return a.value;
+    }
+    return std::nullopt;
 }
 
 QString AddressPartnerKey(const QString& key)

@@ -1,5 +1,7 @@
 #include "xmlimport/oks_import.h"
 
+#include <functional>
+
 #include "address/address_value.h"
 #include "app/asker.h"
 #include "app/utilities/xml_path.h"
@@ -31,6 +33,20 @@ constexpr ObjectKind kKinds[] = {
 };
 constexpr int kUncompleted = 2;
 constexpr int kFlat = 3;
+
+// The first object kind (in the order of kKinds) whose path finds an
+// element below `start`; -1 when none does.
+int FindObjectKind(const xml::Node& start, QString* objectPath, const std::function<QString(int)>& pathOfKind)
+{
+    for (int k = 0; k < 4 && !start.isNull(); ++k) {
+        const QString path = pathOfKind(k);
+        if (!FindNthXmlNode(start, path, 0).isNull()) {
+            *objectPath = path;
+            return k;
+        }
+    }
+    return -1;
+}
 
 bool IsAddressKey(const QString& key)
 {
@@ -70,15 +86,9 @@ void ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
     DocumentDefinition& def = target.definition();
     const xml::Node start = document.selectSingleNode(QStringLiteral("//KP_OKS"));
     QString objectPath;
-    int kind = -1;
-    for (int k = 0; k < 4 && !start.isNull(); ++k) {
-        const QString path = QStringLiteral("KP_OKS/Realty/") + QString::fromUtf16(kKinds[k].element);
-        if (!FindNthXmlNode(start, path, 0).isNull()) {
-            objectPath = path;
-            kind = k;
-            break;
-        }
-    }
+    const int kind = FindObjectKind(start, &objectPath, [](int k) {
+        return QStringLiteral("KP_OKS/Realty/") + QString::fromUtf16(kKinds[k].element);
+    });
     if (kind < 0) {
         MsgBox(ImportTexts::kNoObject, Msg::OkOnly | Msg::Information);
         return;
@@ -130,20 +140,13 @@ void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, boo
                                    : (noUnderscoreNames ? QStringLiteral("KPOKS") : QStringLiteral("KP_OKS"));
     const xml::Node start = document.selectSingleNode(QStringLiteral("//") + root);
     QString objectPath;
-    int kind = -1;
-    for (int k = 0; k < 4 && !start.isNull(); ++k) {
-        QString element = QString::fromUtf16(kKinds[k].element);
-        if (k == kUncompleted && noUnderscoreNames)
-            element = QStringLiteral("Uncompleted");
-        const QString path = (k == kFlat ? (noUnderscoreNames ? QStringLiteral("KPOKS") : QStringLiteral("KP_OKS"))
-                                         : root)
-                             + QStringLiteral("/Realty/") + element;
-        if (!FindNthXmlNode(start, path, 0).isNull()) {
-            objectPath = path;
-            kind = k;
-            break;
-        }
-    }
+    const int kind = FindObjectKind(start, &objectPath, [&](int k) {
+        const QString element = k == kUncompleted && noUnderscoreNames ? QStringLiteral("Uncompleted")
+                                                                       : QString::fromUtf16(kKinds[k].element);
+        const QString prefix =
+            k == kFlat ? (noUnderscoreNames ? QStringLiteral("KPOKS") : QStringLiteral("KP_OKS")) : root;
+        return prefix + QStringLiteral("/Realty/") + element;
+    });
     if (kind < 0) {
         MsgBox(ImportTexts::kNoObject, Msg::OkOnly | Msg::Information);
         return;

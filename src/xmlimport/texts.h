@@ -16,7 +16,6 @@ inline const QString kStatusImporting = QStringLiteral("Идет импорт и
 inline const QString kFileNotFound = QStringLiteral("Файл не был найден.");
 inline const QString kParseErrorStart = QStringLiteral("Обнаружены ошибки в формате файла. ");
 inline const QString kParseErrorEnd = QStringLiteral("Файл не был открыт.");
-inline const QString kNotAnExtract = QStringLiteral("Файл не является выпиской из ГКН, КПТ, ОКС.");
 inline const QString kOnlyVersion3 =
     QStringLiteral("Импортировать выбранный xml можно только в файл 3 версии схемы.");
 inline const QString kNoVersion =
@@ -36,9 +35,6 @@ inline const QString kFilledAddSection = QStringLiteral(
 inline const QString kFilledCancelImport = QStringLiteral(
     "В разделе \"%1\" данные уже заполнены. Очистить все имеющиеся данные - нажмите \"Да\", некоторые "
     "значения полей будут перезаписаны - \"Нет\", отменить импорт - \"Отмена\".");
-inline const QString kCoordinateTableNotEmpty = QStringLiteral(
-    "Таблица с координатами не пуста. Очистить таблицу? - \"Да\", добавить новые строки - \"Нет\", "
-    "добавить новый раздел - \"Отмена\".");
 
 // Capital-construction objects.
 inline const QString kNoObject = QStringLiteral(

@@ -39,9 +39,13 @@ public:
 
     // Adds a section with its field keys, kinds and import paths.
     struct FieldSpec {
+        FieldSpec(QString k, QString kd = QStringLiteral("Текст"), int c = -1, QString p = {})
+            : key(std::move(k)), kind(std::move(kd)), column(c), path(std::move(p))
+        {
+        }
         QString key;
-        QString kind = QStringLiteral("Текст");
-        int column = -1;  // import column index 0..5
+        QString kind;
+        int column;  // import column index 0..5, -1 for none
         QString path;
     };
     int addSectionDefinition(const QString& key, const QString& tabName, bool several,

@@ -1,5 +1,8 @@
 #include "xmlimport/parcel_import.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "app/shared_state.h"
@@ -211,19 +214,29 @@ TEST(ImportParcels, FilledInstanceQuestionAndCancelledSelection)
     }
 }
 
+namespace {
+
+// A version-05 parcel section with the number's column-18 row and more rows.
+struct CurrentTarget : FakeTarget {
+    explicit CurrentTarget(std::vector<FieldSpec> fields)
+    {
+        def.SchemaVersionCode = 5;
+        fields.insert(fields.begin(),
+                      {QStringLiteral("ЗУНомер"), QStringLiteral("Комбо"), 5, QStringLiteral("@CadastralNumber")});
+        addSectionDefinition(kParcels, QStringLiteral("Объекты"), true, fields);
+        openTab(kParcels);
+    }
+};
+
+}  // namespace
+
 TEST(ImportParcelsCurrentFormat, AlternativesAndOffspring)
 {
     ScriptedAsker asker;
-    FakeTarget t;
-    t.def.SchemaVersionCode = 5;
-    t.addSectionDefinition(kParcels, QStringLiteral("Объекты"), true,
-                           {{QStringLiteral("ЗУНомер"), QStringLiteral("Комбо"), 5, QStringLiteral("@CadastralNumber")},
-                            {QStringLiteral("ЗУВидИспользования"), QStringLiteral("Комбо"), 5,
-                             QStringLiteral("Utilization")},
-                            {QStringLiteral("ЗУКод"), QStringLiteral("Текст"), 5, QStringLiteral("A/@X,B/@Y")}});
+    CurrentTarget t({{QStringLiteral("ЗУВидИспользования"), QStringLiteral("Комбо"), 5, QStringLiteral("Utilization")},
+                     {QStringLiteral("ЗУКод"), QStringLiteral("Текст"), 5, QStringLiteral("A/@X,B/@Y")}});
     t.addDictionaryRow(QStringLiteral("dUtilizations"), QStringLiteral("141001000000"),
                        QStringLiteral("Для сельскохозяйственного производства"));
-    t.openTab(kParcels);
     t.onSelection = Choose(QStringLiteral("/*/0/*/1"));
     ImportParcelsCurrentFormat(
         t, Parse(QStringLiteral("<KPZU><Parcels><Parcel CadastralNumber='1:1'><Utilization Utilization='141001000000'/>"
@@ -237,6 +250,27 @@ TEST(ImportParcelsCurrentFormat, AlternativesAndOffspring)
     EXPECT_EQ(t.valueOf(QStringLiteral("ЗУКод"), 2), QStringLiteral("x"));
     EXPECT_EQ(t.repaints, 2);
     EXPECT_EQ(t.finished, 1);
+}
+
+TEST(ImportParcelsCurrentFormat, DeeplyNestedFileDoesNotExhaustTheStack)
+{
+    ScriptedAsker asker;
+    CurrentTarget t({{QStringLiteral("ЗУТекст"), QStringLiteral("Текст"), 5, QStringLiteral("a")}});
+    t.onSelection = Choose(QStringLiteral("/*/0"));
+    const int depth = 100000;
+    QString text = QStringLiteral("<KPZU><Parcel p:CadastralNumber='1:1' xmlns:p='urn:p'>");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<a>");
+    text += u'x';
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</a>");
+    text += QStringLiteral("</Parcel></KPZU>");
+    xml::Document doc;
+    if (!doc.loadXml(text))
+        GTEST_SKIP() << "the XML layer refuses the depth";
+    ImportParcelsCurrentFormat(t, doc);
+    EXPECT_EQ(t.valueOf(QStringLiteral("ЗУНомер")), QStringLiteral("1:1"));
+    EXPECT_EQ(t.valueOf(QStringLiteral("ЗУТекст")), QStringLiteral("x"));
 }
 
 TEST(ImportLandRecords, ChosenRecordsAnnouncedWithoutQuestionOrFilling)
@@ -294,5 +328,44 @@ TEST(ImportXmlFile, RegistryFilesIntoTheProgramsTables)
         EXPECT_TRUE(t.valueOf(QStringLiteral("ЗУАдресНовое")).contains(QStringLiteral("Новочебоксарск г")));
         EXPECT_TRUE(t.valueOf(QStringLiteral("ЗУАдресНовоеXML")).contains(QStringLiteral("Новочебоксарск")));
         EXPECT_FALSE(t.valueOf(QStringLiteral("ЗУВидИспользования")).isEmpty());
+    }
+}
+
+TEST(ImportXmlFile, PassportsIntoTheProgramsRealtySection)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kp.xml"));
+    const auto write = [&](const char* text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write(R"(<?xml version="1.0" encoding="utf-8"?>
+<KP_OKS Version="01"><Realty><Building><Name>Жилой дом</Name>
+<Register><Number_Register><CadastralNumber>77:01:0001:12</CadastralNumber></Number_Register></Register>
+<Location><Region>77</Region><Street Name="Тверская" Type="ул"/></Location>
+<Assignation_Code>204002000000</Assignation_Code></Building></Realty></KP_OKS>)");
+    {
+        ScriptedAsker asker;
+        RealTarget t(2);
+        t.openTab(QStringLiteral("Недвижимость"));
+        ASSERT_TRUE(ImportXmlFile(t, path));
+        EXPECT_TRUE(asker.texts.isEmpty()) << asker.texts.join(u'|').toStdString();
+        EXPECT_EQ(t.valueOf(QStringLiteral("НКадНомер")), QStringLiteral("77:01:0001:12"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("ННаименование")), QStringLiteral("Жилой дом"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НВидОбъекта")), QStringLiteral("Здание"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НВидНазначения")), QStringLiteral("Жилое"));
+        EXPECT_TRUE(t.valueOf(QStringLiteral("НАдресСтарое")).endsWith(QStringLiteral(",Тверская ул")));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НАдресНовоеXML")).count(u'\''), 15);
+    }
+    // The newer passport: the number from the object's attribute.
+    write(R"(<KP_OKS Version="02"><Realty><Flat CadastralNumber="77:01:0001:12:5"/></Realty></KP_OKS>)");
+    {
+        ScriptedAsker asker;
+        RealTarget t(2);
+        t.openTab(QStringLiteral("Недвижимость"));
+        ASSERT_TRUE(ImportXmlFile(t, path));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НКадНомер")), QStringLiteral("77:01:0001:12:5"));
+        EXPECT_EQ(t.valueOf(QStringLiteral("НВидОбъекта")), QStringLiteral("Помещение"));
     }
 }

@@ -10,12 +10,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "definition/element_addressing.h"
+#include "editor/windows/control_registry.h"
 
 namespace {
 
-// The property in which a field control carries its index within its set.
-constexpr const char* kIndexProperty = "controlIndex";
 // The selected item a combo box had when its edit text last changed.
 constexpr const char* kLastIndexProperty = "fieldLastIndex";
 // A combo box's edit text as last seen, and the text it had before the
@@ -25,35 +23,30 @@ constexpr const char* kTextBeforePickProperty = "fieldTextBeforePick";
 // The text a multi-line box had at its last change.
 constexpr const char* kLastTextProperty = "fieldLastText";
 
-enum class Family { None, Text, Memo, Combo, Check, Date, Button };
+enum class Kind { None, Text, Memo, Combo, Check, Date, Button };
 
-Family FamilyOf(const QObject* o)
+Kind KindOf(const QObject* o)
 {
     if (qobject_cast<const QLineEdit*>(o))
-        return Family::Text;
+        return Kind::Text;
     if (qobject_cast<const QPlainTextEdit*>(o))
-        return Family::Memo;
+        return Kind::Memo;
     if (qobject_cast<const QComboBox*>(o))
-        return Family::Combo;
+        return Kind::Combo;
     if (qobject_cast<const QCheckBox*>(o))
-        return Family::Check;
+        return Kind::Check;
     if (qobject_cast<const QDateTimeEdit*>(o))
-        return Family::Date;
+        return Kind::Date;
     if (qobject_cast<const QPushButton*>(o))
-        return Family::Button;
-    return Family::None;
+        return Kind::Button;
+    return Kind::None;
 }
 
 }  // namespace
 
 int FieldControlElement(const QObject* control)
 {
-    if (!control)
-        return -1;
-    const QVariant v = control->property(kIndexProperty);
-    bool ok = false;
-    const int index = v.toInt(&ok);
-    return ElementNumberFromControl(control->objectName(), v.isValid() && ok ? index : -1);
+    return ControlRegistry::elementOf(control);
 }
 
 QString ComboTextBeforePick(const QComboBox* combo)
@@ -107,12 +100,12 @@ void FieldEventRouter::connectControl(QWidget* control)
 {
     const QPointer<QWidget> c(control);
     const auto element = [c] { return FieldControlElement(c.data()); };
-    switch (FamilyOf(control)) {
-    case Family::Text:
+    switch (KindOf(control)) {
+    case Kind::Text:
         connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,
                 [this, element] { m_workers.HandleTextChange(element()); });
         break;
-    case Family::Memo: {
+    case Kind::Memo: {
         // The document also reports changes of format alone: only a new
         // text is a change.
         auto* memo = static_cast<QPlainTextEdit*>(control);
@@ -129,7 +122,7 @@ void FieldEventRouter::connectControl(QWidget* control)
         });
         break;
     }
-    case Family::Combo: {
+    case Kind::Combo: {
         auto* combo = static_cast<QComboBox*>(control);
         combo->setProperty(kLastIndexProperty, combo->currentIndex());
         connect(combo, &QComboBox::activated, this, [this, element] { m_workers.HandleComboClick(element()); });
@@ -155,19 +148,19 @@ void FieldEventRouter::connectControl(QWidget* control)
         });
         break;
     }
-    case Family::Check:
+    case Kind::Check:
         connect(static_cast<QCheckBox*>(control), &QCheckBox::toggled, this,
                 [this, element] { m_workers.HandleCheckClick(element()); });
         break;
-    case Family::Date:
+    case Kind::Date:
         connect(static_cast<QDateTimeEdit*>(control), &QDateTimeEdit::dateTimeChanged, this,
                 [this, element] { m_workers.HandleDateChange(element()); });
         break;
-    case Family::Button:
+    case Kind::Button:
         connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
                 [this, element] { m_workers.RunFieldButton(element()); });
         return;
-    case Family::None:
+    case Kind::None:
         return;
     }
     control->installEventFilter(this);
@@ -175,16 +168,19 @@ void FieldEventRouter::connectControl(QWidget* control)
 
 bool FieldEventRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    const Family family = FamilyOf(watched);
+    const Kind family = KindOf(watched);
     if (event->type() == QEvent::FocusOut) {
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        // Opening a popup, or another window becoming active (a message box,
+        // another program, the window closing), is no leaving of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             return false;
         const int e = FieldControlElement(watched);
-        if (family == Family::Text)
+        if (family == Kind::Text)
             m_workers.NormalizeTextOnLeave(e);
-        else if (family == Family::Memo)
+        else if (family == Kind::Memo)
             m_workers.NormalizeMemoOnLeave(e);
-        else if (family == Family::Combo)
+        else if (family == Kind::Combo)
             m_workers.NormalizeComboOnLeave(e);
         return false;
     }
@@ -195,10 +191,10 @@ bool FieldEventRouter::eventFilter(QObject* watched, QEvent* event)
     const int shift = VbShiftState(key->modifiers());
     const int e = FieldControlElement(watched);
     switch (family) {
-    case Family::Text: return m_workers.HandleTextKeyDown(e, code, shift);
-    case Family::Combo: return m_workers.HandleComboKeyDown(e, code, shift);
-    case Family::Check: return m_workers.HandleCheckKeyDown(e, code, shift);
-    case Family::Date: return m_workers.HandleDateKeyDown(e, code, shift);
+    case Kind::Text: return m_workers.HandleTextKeyDown(e, code, shift);
+    case Kind::Combo: return m_workers.HandleComboKeyDown(e, code, shift);
+    case Kind::Check: return m_workers.HandleCheckKeyDown(e, code, shift);
+    case Kind::Date: return m_workers.HandleDateKeyDown(e, code, shift);
     default: return false;
     }
 }

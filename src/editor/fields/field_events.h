@@ -39,8 +39,9 @@ public:
 //   the program's, charged to the box's own element.
 // - DT: Change = every change of the date or time (dateTimeChanged).
 // - Cmd: Click = clicked.
-// - LostFocus = a focus-out that is not a popup opening (the combo's list,
-//   a context menu); KeyDown = a key press, given as its Windows key code and
+// - LostFocus = a focus-out within the window: not a popup opening (the
+//   combo's list, a context menu) nor another window becoming active (a
+//   message box, another program, the window closing); KeyDown = a key press, given as its Windows key code and
 //   shift state (1 Shift, 2 Ctrl, 4 Alt). Multi-line boxes take no keys.
 // The element number is read from the control (its name and index) at every
 // event, never captured at connection time.

@@ -3,6 +3,7 @@
 #include "app/utilities/number_helpers.h"
 #include "app/utilities/text_helpers.h"
 #include "definition/definition_types.h"
+#include "editor/windows/element_controls.h"
 
 namespace {
 
@@ -11,12 +12,6 @@ const QString kBrowseKind = QStringLiteral("Обзор");
 bool IsNoValue(const QString& text)
 {
     return text.isEmpty() || text == QLatin1String("-");
-}
-
-// The number of a definition column read after a "0" (an empty cell is 0).
-double ColumnValue(const QString& cell)
-{
-    return LeadingNumber(QLatin1Char('0') + cell);
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ LeaveResult ComboLeaveResult(const QString& text, const QString& tag)
 
 bool IsReadOnlyDictionaryField(const FieldDefinition& field)
 {
-    return ColumnValue(field.Mode) == 1 && !field.Dictionary.isEmpty();
+    return ColumnNumber(field.Mode) == 1 && !field.Dictionary.isEmpty();
 }
 
 bool HasPartnerRow(const FieldDefinition* previous, const FieldDefinition& field)

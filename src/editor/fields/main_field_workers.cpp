@@ -305,13 +305,12 @@ void MainFieldWorkers::Расчет()
 
 void MainFieldWorkers::calculateKladrPath(int element)
 {
-    for (const QString& candidate : KladrDatabaseCandidates(QString())) {
-        if (!TheFso().FileExists(candidate))
-            continue;
-        SetFieldControlText(m_window.elementControl(element, 0), candidate);
-        m_window.markModified();
-        m_window.refreshTitle();
+    const QString found = FirstExistingKladrDatabase(QString());
+    if (found.isEmpty()) {
+        MsgBox(FieldTexts::KladrNotFound, Msg::Information);
         return;
     }
-    MsgBox(FieldTexts::KladrNotFound, Msg::Information);
+    SetFieldControlText(m_window.elementControl(element, 0), found);
+    m_window.markModified();
+    m_window.refreshTitle();
 }

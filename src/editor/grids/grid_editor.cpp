@@ -520,8 +520,11 @@ void GridEditor::CmT_Click(int index)
         }
         if (findItem) {
             SuppressFieldEvents = true;
-            m_host.classifierSearch(combo, column->Caption, d, m_textBeforeChange);
+            const bool found = m_host.classifierSearch(combo, column->Caption, d, m_textBeforeChange);
             SuppressFieldEvents = false;
+            // The found item's selection is a pick of its own.
+            if (found)
+                CmT_Click(index);
             return;
         }
     }

@@ -61,8 +61,9 @@ public:
     // CmT(r) of a column definition row; nullptr when that member does not exist.
     virtual QComboBox* columnCombo(int columnRow) = 0;
     virtual ChooserHost& choosers() = 0;
-    // ShowClassifierSearch over the combo; on cancel the combo gets textBefore back.
-    virtual void classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
+    // ShowClassifierSearch over the combo; on cancel the combo gets textBefore
+    // back. True when it selected the found item in the combo.
+    virtual bool classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
                                   const QString& textBefore) = 0;
     // Opens the address editor over the current cell (not wired in every window).
     virtual void addressPick(EditingGrid& grid) { (void)grid; }

@@ -9,6 +9,7 @@
 
 #include "app/twips.h"
 #include "dialogs/folder_pickers.h"
+#include "dictionary/frm_clsf.h"
 #include "editor/commands/attachment_choosers.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/grids/grid_control.h"
@@ -113,13 +114,10 @@ public:
         return combo;
     }
     ChooserHost& choosers() override { return *this; }
-    void classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
+    bool classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
                           const QString& textBefore) override
     {
-        if (GridClassifierSearch)
-            GridClassifierSearch(combo, caption, dictionary, textBefore);
-        else
-            combo->setEditText(textBefore);
+        return ShowClassifierSearch(combo, caption, dictionary, QString(), m_def.Dictionaries, textBefore);
     }
     void processEvents() override {}
 

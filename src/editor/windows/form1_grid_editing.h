@@ -1,7 +1,4 @@
 #pragma once
-#include <QString>
-
-#include <functional>
 
 class Form1;
 class GridEditor;
@@ -16,9 +13,3 @@ GridEditor& InstallGridEditing(Form1& form);
 // RenumberAllGrids: renews the row numbers of every grid of the window whose
 // last row does not show its own number.
 void RenumberAllGrids(Form1& form);
-
-// The dictionary search that a column combo's "Найти..." opens; until one is
-// installed the combo gets its text back, as after a cancelled search.
-inline std::function<void(QComboBox* combo, const QString& caption, const QString& dictionary,
-                          const QString& textBefore)>
-    GridClassifierSearch;

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "editor/fields/field_events.h"
+#include "editor/windows/control_registry.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ W* Member(QWidget* parent, const char* name, int index)
 {
     auto* w = new W(parent);
     w->setObjectName(name);
-    w->setProperty("controlIndex", index);
+    ControlRegistry::markMember(w, name, index);
     return w;
 }
 
@@ -169,4 +171,15 @@ TEST(FieldEventKeys, WindowsKeyCodes)
     EXPECT_EQ(VbKeyCode(Qt::Key_CapsLock), 20);
     EXPECT_EQ(VbShiftState(Qt::ShiftModifier | Qt::ControlModifier), 3);
     EXPECT_EQ(FieldControlElement(nullptr), -1);
+}
+
+TEST_F(FieldEvents, LeavingIsOnlyAFocusChangeWithinTheWindow)
+{
+    auto* text = Member<QLineEdit>(&window, "Text1", 1);
+    router.connectControl(text);
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::TabFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(text, &out);
+    }
+    EXPECT_EQ(workers.calls, QStringList{"TextLeave 1"});
 }

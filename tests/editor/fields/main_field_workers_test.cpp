@@ -21,6 +21,7 @@
 #include "dictionary/frm_clsf.h"
 #include "editor/fields/field_dependencies.h"
 #include "editor/fields/main_field_workers.h"
+#include "editor/windows/control_registry.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ protected:
     W* add(const char* name, int element)
     {
         auto* w = new W(&frame);
-        w->setObjectName(name);
-        w->setProperty("controlIndex", element);
+        ControlRegistry::markMember(w, name, element);
         w->move(0, 30 * element);
         window.controls[element] = w;
         return w;
@@ -261,7 +261,21 @@ TEST_F(Workers, CancelledSearchKeepsTheValue)
     combo()->setCurrentIndex(0);
     emit combo()->activated(0);
     EXPECT_EQ(combo()->currentText(), "Земли 4");
+    EXPECT_EQ(combo()->currentIndex(), -1);
     EXPECT_FALSE(SuppressFieldEvents);
+
+    // Picking "Найти..." again opens the search again.
+    int opened = 0;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* w = dynamic_cast<frmClsf*>(QApplication::activeModalWidget())) {
+            ++opened;
+            w->bCancel_Click();
+        }
+    });
+    combo()->setCurrentIndex(0);
+    emit combo()->activated(0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(combo()->currentText(), "Земли 4");
 }
 
 TEST_F(Workers, LeavingAComboCutsItToItsTag)

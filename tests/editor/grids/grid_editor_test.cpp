@@ -132,9 +132,14 @@ public:
         return it == combos.end() ? nullptr : it->second;
     }
     ChooserHost& choosers() override { return *this; }
-    void classifierSearch(QComboBox* combo, const QString&, const QString&, const QString& textBefore) override
+    bool classifierSearch(QComboBox* combo, const QString&, const QString&, const QString& textBefore) override
     {
-        combo->setEditText(searchResult.value_or(textBefore));
+        if (!searchResult) {
+            combo->setEditText(textBefore);
+            return false;
+        }
+        combo->setCurrentIndex(combo->findText(*searchResult));
+        return true;
     }
 
     void setStatusText(const QString&) override {}
@@ -427,11 +432,12 @@ TEST_F(GridEditorTest, ColumnComboPickAndCancelledSearchKeepsTheText)
     host.searchResult.reset();
     editor->CmT_Click(0);
     EXPECT_EQ(grid->textMatrix(1, 1), U("Паспорт"));
-
-    combo->setCurrentIndex(2);  // longer than 12: cut in the cell and the combo
+    combo->setCurrentIndex(0);
+    host.searchResult = U("Свидетельство");  // accepted: the found item is picked
     editor->CmT_Click(0);
     EXPECT_EQ(grid->textMatrix(1, 1), U("Свидетельств"));
-    EXPECT_EQ(combo->currentText(), U("Свидетельств"));
+
+    EXPECT_EQ(combo->currentText(), U("Свидетельств"));  // longer than 12: cut in the cell and the combo
 }
 
 TEST_F(GridEditorTest, SeveralFilesOnePerCellGoIntoNewRows)

@@ -1,0 +1,155 @@
+#include "xmlimport/form1_import.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabBar>
+
+#include "app/shared_state.h"
+#include "editor/grids/grid_control.h"
+#include "editor/windows/form1.h"
+#include "editor/windows/section_instances.h"
+#include "editor/windows/window_state.h"
+#include "xmlimport/import_command.h"
+#include "xmlimport/parcel_selection_dialog.h"
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+
+// "Файлы XML (*.XML)|*.xml|Все файлы (*.*)|*.*|" as the file dialog's filters.
+QStringList DialogFilters(const QString& filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].isEmpty())
+            filters.append(parts[i]);
+    return filters;
+}
+
+}  // namespace
+
+DocumentDefinition& Form1ImportTarget::definition() { return m_form.definition(); }
+
+QString Form1ImportTarget::selectedTabKey() const
+{
+    return m_form.TS1 ? m_form.TS1->tabData(m_form.TS1->currentIndex()).toString() : QString();
+}
+
+QString Form1ImportTarget::selectedTabCaption() const
+{
+    return m_form.TS1 ? m_form.TS1->tabText(m_form.TS1->currentIndex()) : QString();
+}
+
+int Form1ImportTarget::tabCount() const { return m_form.TS1 ? m_form.TS1->count() : 0; }
+
+bool Form1ImportTarget::isInstanceAdded(int section, int instance) const
+{
+    return SectionInstances.added(section, instance);
+}
+
+void Form1ImportTarget::addSection(bool quiet) { m_form.ДобавитьРаздел(QString(), quiet); }
+
+void Form1ImportTarget::clearInstance(const QString& sectionKey, int instance)
+{
+    m_form.очиститьВкладку(sectionKey, instance);
+}
+
+QString Form1ImportTarget::value(int element) const
+{
+    const ElementValue v = m_form.Элемент(element, 0);
+    if (v.text)
+        return *v.text;
+    if (auto* e = qobject_cast<QLineEdit*>(v.control))
+        return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(v.control))
+        return e->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(v.control))
+        return c->currentText();
+    if (auto* d = qobject_cast<QDateTimeEdit*>(v.control))
+        return (d->displayedSections() & QDateTimeEdit::DateSections_Mask) ? d->date().toString(kDateFormat)
+                                                                          : d->time().toString(kTimeFormat);
+    if (auto* c = qobject_cast<QCheckBox*>(v.control))
+        return c->isChecked() ? QStringLiteral("1") : QString();
+    return {};
+}
+
+bool Form1ImportTarget::isGridEmpty(int element) const
+{
+    const auto* grid = dynamic_cast<const Grid*>(m_form.Элемент(element, 0).control);
+    if (!grid)
+        return true;
+    for (int r = 1; r < grid->rows(); ++r)
+        for (int c = 1; c < grid->cols(); ++c)
+            if (!grid->textMatrix(r, c).isEmpty())
+                return false;
+    return true;
+}
+
+void Form1ImportTarget::setValue(int element, const QString& text)
+{
+    QWidget* control = m_form.Элемент(element, 0).control;
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->setText(text);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
+        e->setPlainText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        // A list without free text takes only one of its items.
+        if (c->isEditable())
+            c->setEditText(text);
+        else if (const int i = c->findText(text); i >= 0)
+            c->setCurrentIndex(i);
+    } else if (auto* d = qobject_cast<QDateTimeEdit*>(control)) {
+        const QDate date = QDate::fromString(text, kDateFormat);
+        if (date.isValid())
+            d->setDate(date);
+    }
+}
+
+void Form1ImportTarget::hideCellEditors()
+{
+    if (m_form.services().hideCellEditors)
+        m_form.services().hideCellEditors();
+}
+
+void Form1ImportTarget::setStatusText(const QString& text) { m_form.setStatusText(text); }
+
+void Form1ImportTarget::repaint() { m_form.repaint(); }
+
+void Form1ImportTarget::setDocumentModified(bool modified) { DocumentModified = modified; }
+
+void Form1ImportTarget::refreshTitleAndRecentFiles() { m_form.ЗаголовокОкна(); }
+
+void Form1ImportTarget::showParcelSelection()
+{
+    VibUch dialog(tabCount(), definition().SchemaVersionCode, &m_form);
+    dialog.exec();
+}
+
+void ConnectImportCommand(Form1& form)
+{
+    form.services().importCadastralXml = [&form] {
+        Form1ImportTarget target(form);
+        ImportCadastralXml(target, [&form](const QString& title, const QString& filter, const QString& folder,
+                                           int filterIndex) -> std::optional<ChosenImportFile> {
+            QFileDialog dialog(&form, title, folder);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            const QStringList filters = DialogFilters(filter);
+            dialog.setNameFilters(filters);
+            if (filterIndex >= 1 && filterIndex <= filters.size())
+                dialog.selectNameFilter(filters[filterIndex - 1]);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            return ChosenImportFile{dialog.selectedFiles().first(),
+                                    std::max(1, int(filters.indexOf(dialog.selectedNameFilter())) + 1)};
+        });
+        for (GridControl* grid : form.findChildren<GridControl*>())
+            RenumberRows(*grid);
+    };
+}
