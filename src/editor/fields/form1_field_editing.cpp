@@ -1,5 +1,7 @@
 #include "editor/fields/form1_field_editing.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -21,6 +23,8 @@
 #include "editor/fields/texts.h"
 #include "editor/grids/grid.h"
 #include "editor/grids/grid_control.h"
+#include "editor/grids/grid_editor.h"
+#include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/section_screen.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
@@ -80,8 +84,9 @@ QWidget* Form1FieldEditing::activeControl() const { return m_form.focusWidget();
 
 int Form1FieldEditing::cellEditorElement() const
 {
-    // The floating cell editors belong to grid editing, which has none yet.
-    return -1;
+    // With a floating cell editor active, the grid being edited.
+    const GridEditor* grids = GridEditingOf(m_form);
+    return grids && grids->isCellEditor(QApplication::focusWidget()) ? grids->FGIndex : -1;
 }
 
 void Form1FieldEditing::hideCellEditors()

@@ -67,6 +67,14 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 }
 
+GridControl::~GridControl()
+{
+    // The view's own teardown may still report cell changes; none of them is
+    // the user's.
+    blockSignals(true);
+    events = {};
+}
+
 int GridControl::rows() const { return rowCount() + 1; }
 void GridControl::setRows(int n)
 {

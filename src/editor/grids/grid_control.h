@@ -15,6 +15,7 @@ class GridControl : public QTableWidget, public EditingGrid {
     Q_OBJECT
 public:
     explicit GridControl(QWidget* parent = nullptr);
+    ~GridControl() override;
 
     int rows() const override;
     void setRows(int rows) override;

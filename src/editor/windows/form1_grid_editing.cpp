@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr const char* kHostName = "gridEditingHost";
+
 class Form1GridHost : public QObject, public GridEditorHost, public ChooserHost, public GridDefinitionSource {
 public:
     explicit Form1GridHost(Form1& form) : QObject(&form), m_form(form), m_def(form.definition()) {}
@@ -160,8 +162,10 @@ private:
 GridEditor& InstallGridEditing(Form1& form)
 {
     auto* host = new Form1GridHost(form);
+    host->setObjectName(QString::fromLatin1(kHostName));
     QWidget* window = form.Frame1 && form.Frame1->parentWidget() ? form.Frame1->parentWidget() : &form;
     auto* editor = new GridEditor(window, *host, *host, &SuppressGridEvents, false);
+    editor->setParent(host);
     host->editor = editor;
     Form1Services& s = form.services();
     s.hideCellEditors = [editor] { editor->УбратьКомбо(); };
@@ -182,4 +186,22 @@ void RenumberAllGrids(Form1& form)
     for (QWidget* w : form.controls().members(Family::FG))
         if (auto* grid = qobject_cast<GridControl*>(w); grid && RowNumbersNeedRenewing(*grid))
             RenumberRows(*grid);
+}
+
+namespace {
+Form1GridHost* HostOf(const Form1& form)
+{
+    return form.findChild<Form1GridHost*>(QString::fromLatin1(kHostName), Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+GridEditor* GridEditingOf(const Form1& form)
+{
+    Form1GridHost* host = HostOf(form);
+    return host ? host->editor : nullptr;
+}
+
+ChooserHost* ChoosersOf(const Form1& form)
+{
+    return HostOf(form);
 }

@@ -64,6 +64,8 @@ TEST_F(GridWindow, ClickTypeAndLeaveACell)
     ASSERT_NE(g, nullptr);
     ASSERT_GE(g->cols(), 2);
     DocumentModified = false;
+    EXPECT_EQ(GridEditingOf(*window), editor);
+    EXPECT_NE(ChoosersOf(*window), nullptr);
     g->setCurrentCell(0, 0);  // as a click on the first data cell
     editor->FG_Click(element);
     EXPECT_EQ(editor->FGIndex, element);
