@@ -192,7 +192,9 @@ void GridEditor::FG_EnterCell(int element)
         g->setCol(g->col() - 1);
     УбратьКомбо();
     int r = -1;
-    const ColumnDefinition* column = columnAt(element % 1000, g->col(), &r);
+    // Column 0 holds the row numbers: no editor is laid over it (a column
+    // of another table would otherwise write into them).
+    const ColumnDefinition* column = g->col() < 1 ? nullptr : columnAt(element % 1000, g->col(), &r);
     if (column) {
         const CellEditorChoice choice = ChooseCellEditor(column, r, m_host.columnCombo(r) != nullptr);
         if (choice.editor == CellEditor::Text)

@@ -261,6 +261,10 @@ TEST_F(GridEditorTest, ZeroWidthColumnSendsEntryToTheLeft)
     enter(1, 2);
     EXPECT_EQ(grid->col(), 1);
     EXPECT_TRUE(editor->txtEdit->isVisible());
+    grid->setColWidth(1, 0);
+    enter(1, 1);  // on to the row numbers: no editor there
+    EXPECT_EQ(grid->col(), 0);
+    EXPECT_EQ(visibleEditor(), nullptr);
 }
 
 TEST_F(GridEditorTest, TypingWritesThroughAndCommitCleans)
