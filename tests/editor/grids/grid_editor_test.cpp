@@ -507,6 +507,42 @@ TEST_F(GridEditorTest, DialogDoubleClickOpensOnlyMarkedSubRecordCells)
     EXPECT_EQ(host.editClicks, 1);
 }
 
+TEST_F(GridEditorTest, ParcelPartsListedFromTheBoundaryTable)
+{
+    // Field rows: 0 the parts table, 1 the parcel number, 2 the boundary table.
+    def.addTable(U("ОУСведенияОЧастях"), {Col("Часть", "5")});
+    FieldDefinition number;
+    number.FieldKey = U("ОУНомерЗемУч");
+    number.Kind = U("Текст");
+    def.fields.push_back(number);
+    def.addTable(U("ОУГраницыЗемУч"), {Col("a"), Col("b"), Col("Контур")});
+    grid = std::make_unique<FakeGrid>(1, 2);
+    grid->fill({{""}, {"50:1:2/ЧЗУ2"}});
+    grid->setColWidth(1, 1500);
+    FakeGrid boundaries(1, 4);
+    boundaries.fill({{"", "", "Контур 1"}, {"", "", "x"}, {"", "", " Контур 2"}});
+    host.grids[0] = grid.get();
+    host.grids[2] = &boundaries;
+    host.parcelNumber = U("50:1:2 ");
+    editor = std::make_unique<GridEditor>(&window, host, def, &suppress, false);
+    editor->attach(*grid, 0);
+    window.show();
+
+    enter(2, 1);
+    ASSERT_TRUE(editor->CmU2->isVisible());
+    QStringList items;
+    for (int i = 0; i < editor->CmU2->count(); ++i)
+        items << editor->CmU2->itemText(i);
+    EXPECT_EQ(items, (QStringList{U("50:1:2/чзу1"), U("50:1:2/чзу2")}));
+    EXPECT_EQ(editor->CmU2->currentIndex(), 1);  // the cell's text, letter case aside
+
+    // Without data rows in the boundary table the list stays as it was.
+    boundaries.setRows(1);
+    editor->CmU2->addItem(U("прежний"));
+    enter(1, 1);
+    EXPECT_EQ(editor->CmU2->count(), 3);
+}
+
 TEST_F(GridEditorTest, CommitRoundsTheTableByColumn)
 {
     build({Col("Площадь", "", "", "", "00"), Col("Прочее")});
