@@ -477,6 +477,26 @@ TEST_F(GridEditorTest, SeveralFilesOnePerCellGoIntoNewRows)
     EXPECT_TRUE(asker.texts.isEmpty()) << asker.texts.join(" / ").toStdString();
 }
 
+TEST_F(GridEditorTest, SeveralFilesOfAFileOrFolderColumn)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.pdf"), b = dir.filePath("b.pdf");
+    sOpenRisPath = dir.path();
+    def.dictionary = {{U("dFXMLVibrat"), U("1"), U("Выбрать файл…"), U("0")},
+                      {U("dFXMLVibrat"), U("2"), U("Выбрать папку…"), U("0")}};
+    build({Col("Путь к файлу или папке с файлами", "10", "dFXMLVibrat")}, 2);
+    QComboBox* combo = host.combos[0];
+    combo->addItems({U("Выбрать файл…"), U("Выбрать папку…")});
+    grid->setTextMatrix(2, 1, U("/old"));
+    enter(2, 1);
+    host.chosenFiles = QStringList{a, b};
+    ScriptedAsker asker({Msg::No});
+    combo->setCurrentIndex(0);
+    editor->CmT_Click(0);
+    EXPECT_EQ(asker.texts, QStringList{GridTexts::kOverwriteOrAddRow});
+    EXPECT_EQ(grid->columnTexts(1), (QStringList{QString(), U("/old"), a, b}));  // the cell keeps its text
+}
+
 TEST_F(GridEditorTest, SubRecordCellKeys)
 {
     build({Col("Текст"), Col("Сведения", "20", "Document")});
