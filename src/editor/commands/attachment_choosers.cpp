@@ -89,20 +89,34 @@ bool AcceptOneFile(ChooserHost& host, const QString& path, const QString& missin
     return true;
 }
 
+// The question before files go into a cell that already holds a value:
+// joining in the cell, Yes adds, No replaces, Cancel keeps; one file per row,
+// Yes overwrites and No keeps.
+enum class FilledChoice { Empty, Add, Replace, Keep };
+FilledChoice AskAboutFilledCell(const QString& currentValue, bool joinInCell)
+{
+    if (!IsFilled(currentValue))
+        return FilledChoice::Empty;
+    if (joinInCell) {
+        const int answer = MsgBox(kAddOrReplaceFiles, Msg::YesNoCancel | Msg::Question);
+        return answer == Msg::Yes ? FilledChoice::Add : answer == Msg::No ? FilledChoice::Replace : FilledChoice::Keep;
+    }
+    return MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No ? FilledChoice::Keep : FilledChoice::Replace;
+}
+
 QString ChooseSeveralCellFiles(ChooserHost& host, const QString& currentValue, bool joinInCell,
                                const QStringList& paths)
 {
     QString collected;
-    if (IsFilled(currentValue)) {
-        if (joinInCell) {
-            const int answer = MsgBox(kAddOrReplaceFiles, Msg::YesNoCancel | Msg::Question);
-            if (answer == Msg::Cancel)
-                return currentValue;
-            if (answer == Msg::Yes)
-                collected = currentValue;
-        } else if (MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No) {
-            collected = kRowSeparator + currentValue;
-        }
+    switch (AskAboutFilledCell(currentValue, joinInCell)) {
+    case FilledChoice::Keep:
+        if (joinInCell)
+            return currentValue;
+        collected = kRowSeparator + currentValue;  // the current row keeps its value
+        break;
+    case FilledChoice::Add: collected = currentValue; break;
+    case FilledChoice::Empty:
+    case FilledChoice::Replace: break;
     }
     const QString separator = joinInCell ? QStringLiteral("|") : kRowSeparator;
     const Fso& fso = TheFso();
@@ -153,16 +167,11 @@ QString ChooseCellFiles(ChooserHost& host, const QString& currentValue, bool joi
     if (!AcceptOneFile(host, path, kFileNotFound))
         return currentValue;
     QString result = path;
-    if (IsFilled(currentValue)) {
-        if (joinInCell) {
-            const int answer = MsgBox(kAddOrReplaceFiles, Msg::YesNoCancel | Msg::Question);
-            if (answer == Msg::Cancel)
-                return currentValue;
-            if (answer == Msg::Yes)
-                result = currentValue + QLatin1Char('|') + path;
-        } else if (MsgBox(kOverwriteFile, Msg::YesNo | Msg::Question) == Msg::No) {
-            return currentValue;
-        }
+    switch (AskAboutFilledCell(currentValue, joinInCell)) {
+    case FilledChoice::Keep: return currentValue;
+    case FilledChoice::Add: result = currentValue + QLatin1Char('|') + path; break;
+    case FilledChoice::Empty:
+    case FilledChoice::Replace: break;
     }
     host.setStatusText(kFileChosen);
     return result;

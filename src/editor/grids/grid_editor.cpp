@@ -485,7 +485,7 @@ void GridEditor::CmT_Click(int index)
         if (d.contains(QStringLiteral("dVibrat")) && m_def.dictionaryCode(p, QStringLiteral("dVibrat")) == "1") {
             const QString result = ChooseCellFiles(m_host.choosers(), EnteredCellText, false,
                                                    d == QLatin1String("dVibratJPG") ? 2 : 0);
-            pickFiles(*g, index, d, result);
+            pickFiles(*g, result);
             return;
         }
         if (d == QLatin1String("dFXMLVibrat") && !m_def.dictionaryCode(p, d).isEmpty()) {
@@ -499,7 +499,7 @@ void GridEditor::CmT_Click(int index)
             const bool pdf = d == QLatin1String("dVibratPDF"), jpg = d == QLatin1String("dVibratJPG");
             const bool several = column->MaxLength.isEmpty() && !pdf && !jpg;
             const QString result = ChooseCellFiles(m_host.choosers(), EnteredCellText, several, pdf ? 3 : jpg ? 2 : 0);
-            pickFiles(*g, index, d, result);
+            pickFiles(*g, result);
             return;
         }
         if (d == QLatin1String("dFXMLVibrat")) {
@@ -539,7 +539,7 @@ void GridEditor::CmT_Click(int index)
     writeCell(*g, g->row(), g->col(), p);
 }
 
-void GridEditor::pickFiles(EditingGrid& g, int /*columnRow*/, const QString& /*dictionary*/, const QString& result)
+void GridEditor::pickFiles(EditingGrid& g, const QString& result)
 {
     const CellFilesResult cell = CellFilesFromChooser(result, MultipleFilesChosen);
     const int col = g.col();

@@ -94,9 +94,9 @@ public:
 
     int FGIndex = 0;
     QString EnteredCellText;
-    // Set when a pick of the dialog's column combo would change rows outside
-    // this grid; the settings dialog reads the other flag below.
-    bool* suppressSelectionEvents = nullptr;  // SuppressSubDocFieldEvents (dialog)
+    // The dialog's flag while it fills its fields (SuppressSubDocFieldEvents):
+    // a selection change then does not mark the dialog modified.
+    bool* suppressSelectionEvents = nullptr;
 
     // --- cell cycle
     void FG_EnterCell(int element);
@@ -150,7 +150,7 @@ private:
     void moveCell(EditingGrid& g, GridKeyAction action);
     void clearSubRecordRow(EditingGrid& g);
     void limitTyping(const QString& edited);
-    void pickFiles(EditingGrid& g, int columnRow, const QString& dictionary, const QString& value);
+    void pickFiles(EditingGrid& g, const QString& result);
     void pickFileOrFolder(EditingGrid& g, const QString& value);
     void fillWholeRow(EditingGrid& g, QComboBox* combo);
     GridCommandHost commandHost();
