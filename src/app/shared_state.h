@@ -47,3 +47,8 @@ inline QString sTxtLineW;
 inline bool SuppressFieldEvents = false;
 // The same for the settings and sub-record dialog.
 inline bool SuppressSubDocFieldEvents = false;
+
+// The structured-value field an edit command works on and its display field
+// (element numbers), -1 for none; set around an edit by its callers.
+inline int EditSourceElement = -1;
+inline int EditTargetElement = -1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "editor/windows/form1.h"
+#include "editor/windows/frm_md_multi.h"
 #include "xmlexport/form1_export.h"
 
 namespace {
@@ -26,6 +27,10 @@ Form1Services MainWindowServices()
     services.exportXml = [] {
         if (Form1* window = MainWindow())
             RunXmlExportCommand(*window);
+    };
+    services.openSettings = [] {
+        Form1* window = MainWindow();
+        frmMDMulti::ShowSettings(window, window);
     };
     return services;
 }
