@@ -124,7 +124,10 @@ void GridControl::selectRange()
         return;
     const QSignalBlocker block(this);
     m_syncing = true;
-    setCurrentCell(row - 1, col - 1);
+    // The widget's own current cell follows the moving corner, so that the
+    // next Shift with an arrow key extends from there.
+    const int cornerCol = std::max(1, colSel);
+    setCurrentCell(rowSel - 1, cornerCol - 1, QItemSelectionModel::NoUpdate);
     clearSelection();
     const int c1 = std::max(1, std::min(col, colSel)), c2 = std::max(col, colSel);
     setRangeSelected(QTableWidgetSelectionRange(std::min(row, rowSel) - 1, c1 - 1, std::max(row, rowSel) - 1, c2 - 1),

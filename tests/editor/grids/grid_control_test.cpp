@@ -116,4 +116,13 @@ TEST(GridControl, KeysGoToTheKeyHandlerFirst)
     EXPECT_EQ(g.col(), 1);
     EXPECT_EQ(g.colSel(), 2);
     EXPECT_EQ(log, QStringList{"sel"});
+    QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);  // extends on from the corner
+    EXPECT_EQ(g.rowSel(), 1);
+    EXPECT_EQ(g.colSel(), 2);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.selectedRanges().size(), 1);
+    QTest::keyClick(&g, Qt::Key_Down);  // a plain move collapses the selection
+    EXPECT_EQ(g.rowSel(), g.row());
+    EXPECT_EQ(g.colSel(), g.col());
 }
