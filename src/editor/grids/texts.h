@@ -31,3 +31,21 @@ inline const QString kOverwriteOrAddRow = QStringLiteral(
     "В эту строку уже был добавлен файл. Перезаписать? \"Да\" - перезаписать, \"Нет\" - добавить строку.");
 inline const QString kFindItem = QStringLiteral("Найти...");
 }  // namespace GridTexts
+
+// Texts of the copy and paste commands.
+namespace ClipboardTexts {
+inline const QString kCopyAllSelected = QStringLiteral(
+    "Скопировать все выделенные ячейки - нажмите \"Да\", скопировать только содержимое одной ячейки - нажмите "
+    "\"Нет\"?");
+inline const QString kCopyDone = QStringLiteral("Копирование в буфер обмена выполнено.");
+inline const QString kCopyRefused = QStringLiteral("Копирование в буфер обмена не выполнено.");
+inline const QString kClipboardEmpty = QStringLiteral("Буфер обмена пуст. Вставка не выполнена.");
+inline const QString kPasteDone = QStringLiteral("Вставка успешно выполнена.");
+inline const QString kPasteRefused = QStringLiteral("Вставка не выполнена.");
+inline const QString kPasteIntoAll = QStringLiteral("Вставить текст во все выделенные ячейки?");
+inline const QString kPasteIntoSelection = QStringLiteral("Вставить данные в выделенную область?");
+inline const QString kWidenSelection = QStringLiteral(
+    "Выделенная Вами область меньше вставляемой. Расширить выделенную область? \"Да\" - расширить, \"Нет\" - "
+    "вставить только в выделенную область, \"Отмена\" - не вставлять.");
+inline const QString kTooFewColumns = QStringLiteral("Не хватает столбцов для вставки. Все равно вставить?");
+}  // namespace ClipboardTexts

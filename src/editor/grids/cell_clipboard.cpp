@@ -1,0 +1,182 @@
+#include "editor/grids/cell_clipboard.h"
+
+#include <algorithm>
+
+#include "app/asker.h"
+#include "editor/grids/editing_grid.h"
+#include "editor/grids/row_commands.h"
+#include "editor/grids/texts.h"
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Holds the window's suppression flag for the time of a paste and gives it
+// back as it was; the grid's redraw is on again whatever the path.
+class PasteScope {
+public:
+    PasteScope(EditingGrid& grid, GridCommandHost& host) : m_grid(grid), m_flag(host.suppress)
+    {
+        if (m_flag) {
+            m_before = *m_flag;
+            *m_flag = true;
+        }
+        m_grid.setRedraw(false);
+    }
+    ~PasteScope()
+    {
+        m_grid.setRedraw(true);
+        if (m_flag)
+            *m_flag = m_before;
+    }
+
+private:
+    EditingGrid& m_grid;
+    bool* m_flag;
+    bool m_before = false;
+};
+
+void Paint(GridCommandHost& host, EditingGrid& grid, int row, int col)
+{
+    if (host.paintStyleCell)
+        host.paintStyleCell(grid, row, col);
+}
+
+}  // namespace
+
+SelectionRect OrderedSelection(const Grid& grid, bool zeroAsOne)
+{
+    auto read = [zeroAsOne](int v) { return zeroAsOne && v == 0 ? 1 : v; };
+    const int row = read(grid.row()), rowSel = read(grid.rowSel());
+    const int col = read(grid.col()), colSel = read(grid.colSel());
+    return {std::min(row, rowSel), std::min(col, colSel), std::max(row, rowSel), std::max(col, colSel)};
+}
+
+QString CellBlockText(const Grid& grid, const SelectionRect& rect)
+{
+    QStringList rows;
+    for (int r = rect.top; r <= rect.bottom; ++r) {
+        QStringList cells;
+        for (int c = rect.left; c <= rect.right; ++c)
+            cells << grid.textMatrix(r, c);
+        rows << cells.join(kTab);
+    }
+    return rows.join(kCrLf);
+}
+
+QString CopyGridSelectionText(const Grid& grid, const std::function<QString()>& oneCellText)
+{
+    const int row = grid.row(), col = grid.col();
+    if (grid.colSel() == col && grid.rowSel() == row)
+        return oneCellText ? oneCellText() : grid.textMatrix(row, col);
+    const int answer = MsgBox(ClipboardTexts::kCopyAllSelected, Msg::YesNo | Msg::Question);
+    if (answer != Msg::Yes)
+        return CellBlockText(grid, {row, col, row, col});
+    return CellBlockText(grid, OrderedSelection(grid, false));
+}
+
+bool IsCellBlock(const QString& text)
+{
+    return text.contains(kCrLf) || text.contains(QLatin1Char('\t'));
+}
+
+CellBlock ReadCellBlock(const QString& text)
+{
+    CellBlock block;
+    block.lines = text.split(kCrLf);
+    block.nRows = static_cast<int>(block.lines.size());
+    block.nCols = static_cast<int>(block.lines.first().count(QLatin1Char('\t'))) + 1;
+    return block;
+}
+
+bool PasteIntoGrid(EditingGrid& grid, const QString& text, GridCommandHost& host)
+{
+    PasteScope scope(grid, host);
+    const SelectionRect sel = OrderedSelection(grid, true);
+    SetGridSelection(grid, sel.top, sel.left, sel.bottom, sel.right);
+
+    const CellBlock block = ReadCellBlock(text);
+    int nRows = block.nRows, nCols = block.nCols;
+    int repR = sel.rows() > nRows ? sel.rows() / nRows : 1;
+    int repC = sel.cols() > nCols ? sel.cols() / nCols : 1;
+
+    bool paste = false;
+    if (sel.rows() >= nRows && sel.cols() >= nCols) {
+        paste = MsgBox(ClipboardTexts::kPasteIntoSelection, Msg::YesNo | Msg::Question) == Msg::Yes;
+    } else {
+        const int answer = MsgBox(ClipboardTexts::kWidenSelection, Msg::YesNoCancel | Msg::Question);
+        if (answer == Msg::Yes) {
+            paste = true;
+            if (sel.left + nCols - 1 > grid.cols() - 1) {
+                paste = MsgBox(ClipboardTexts::kTooFewColumns, Msg::YesNo | Msg::Question) == Msg::Yes;
+                nCols = grid.cols() - sel.left;
+            }
+        } else if (answer == Msg::No) {
+            paste = true;
+            nRows = sel.rows();
+            nCols = sel.cols();
+            repR = repC = 1;
+        }
+    }
+    if (!paste || nCols < 1) {
+        if (host.hideEditors)
+            host.hideEditors();
+        return false;
+    }
+
+    for (int i = 0; i < repR; ++i)
+        for (int h = 0; h < repC; ++h)
+            for (int k = 0; k < nRows; ++k) {
+                const QStringList cells =
+                    (k < block.lines.size() ? block.lines[k] : QString()).split(QLatin1Char('\t'));
+                const int rr = sel.top + i * nRows + k;
+                if (grid.rows() == rr)
+                    grid.setRows(rr + 1);
+                for (int m = 0; m < nCols; ++m) {
+                    const int cc = sel.left + h * nCols + m;
+                    if (m < cells.size()) {
+                        QString value = cells[m];
+                        value.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+                        grid.setTextMatrix(rr, cc, value);
+                    }
+                    Paint(host, grid, rr, cc);
+                }
+            }
+
+    Cells(grid, sel.top, sel.left);
+    if (host.renumber)
+        host.renumber(grid);
+    grid.setRowSel(sel.top + nRows * repR - 1);
+    grid.setColSel(sel.left + nCols * repC - 1);
+    return true;
+}
+
+QString InsertAtCaret(const QString& old, int& caret, int length, const QString& pasteText)
+{
+    caret = std::clamp(caret, 0, static_cast<int>(old.size()));
+    length = std::clamp(length, 0, static_cast<int>(old.size()) - caret);
+    QString result = old.left(caret) + pasteText + old.mid(caret + length);
+    caret += static_cast<int>(pasteText.size());
+    return result;
+}
+
+ValuePaste PasteValueIntoSelection(EditingGrid& grid, const QString& value, GridCommandHost& host)
+{
+    PasteScope scope(grid, host);
+    const SelectionRect sel = OrderedSelection(grid, false);
+    SetGridSelection(grid, sel.top, sel.left, sel.bottom, sel.right);
+    if (sel.rows() == 1 && sel.cols() == 1)
+        return ValuePaste::OneCell;
+    if (MsgBox(ClipboardTexts::kPasteIntoAll, Msg::YesNo | Msg::Question) != Msg::Yes)
+        return ValuePaste::Declined;
+    if (host.hideEditors)
+        host.hideEditors();
+    for (int r = sel.top; r <= sel.bottom; ++r)
+        for (int c = sel.left; c <= sel.right; ++c) {
+            grid.setTextMatrix(r, c, value);
+            Paint(host, grid, r, c);
+        }
+    SetGridSelection(grid, sel.top, sel.left, sel.bottom, sel.right);
+    return ValuePaste::WrittenToAll;
+}

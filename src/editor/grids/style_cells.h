@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+class EditingGrid;
+
+// Style cells of point and line tables: a cell keeps its style as text and
+// shows it as a picture (point markers, line styles) or as its colour. The
+// painters recognise a style column by its header text.
+
+inline const QString kPointMarkerTitle = QStringLiteral("Тип точки");
+inline const QString kLineStyleTitle = QStringLiteral("Тип линии");
+inline const QString kPointColorTitle = QStringLiteral("Цвет точки");
+inline const QString kLineColorTitle = QStringLiteral("Цвет линии");
+
+// The picture number of a style name compared without regard to case (not
+// trimmed): line styles with lineMode, point markers without; -1 for any
+// other text.
+int StylePictureIndex(const QString& text, bool lineMode);
+
+// PaintStyleCell: makes (row, col) current, removes its picture and shows its
+// style from its text by the column's title; the text is not changed. The
+// suppression flag is held while the current cell moves and given back as it
+// was.
+void PaintStyleCell(EditingGrid& grid, int row, int col, bool* suppress);
+
+// What a pick of the last item of a style combo does.
+enum class StyleComboPrompt { None, Radius, Thickness, Palette };
+// The prompt of the picked item: only the last item of its list prompts.
+StyleComboPrompt StyleComboPromptOf(int comboIndex, int pickedIndex, int itemCount);
