@@ -1,18 +1,30 @@
 #include "editor/windows/form1_grid_editing.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGuiApplication>
+#include <QTabBar>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QLocale>
 #include <QSet>
+
+#include <algorithm>
+#include <optional>
 
 #include "app/twips.h"
 #include "dialogs/folder_pickers.h"
 #include "dictionary/frm_clsf.h"
 #include "editor/commands/attachment_choosers.h"
 #include "editor/commands/file_choosers.h"
+#include "editor/grids/cell_clipboard.h"
 #include "editor/grids/grid_control.h"
+#include "editor/grids/style_cells.h"
+#include "editor/grids/texts.h"
 #include "editor/grids/grid_editor.h"
 #include "editor/windows/element_controls.h"
 #include "editor/windows/form1.h"
@@ -21,6 +33,63 @@
 namespace {
 
 constexpr const char* kHostName = "gridEditingHost";
+
+class SystemClipboard final : public TextClipboard {
+public:
+    bool hasText() const override { return board() && !board()->text().isEmpty(); }
+    QString text() const override { return board() ? board()->text() : QString(); }
+    void setText(const QString& text) override
+    {
+        if (QClipboard* b = board()) {
+            b->clear();
+            b->setText(text);
+        }
+    }
+
+private:
+    static QClipboard* board() { return QGuiApplication::clipboard(); }
+};
+
+// The selected text of a text control; nullopt for a control that has none.
+std::optional<QString> SelectedTextOf(QWidget* w)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->selectedText();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->lineEdit() ? combo->lineEdit()->selectedText() : QString();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        return text->textCursor().selectedText().replace(QChar(0x2029), QStringLiteral("\r\n"));
+    return std::nullopt;
+}
+
+// The caret paste into a text control: the paste text replaces the selection
+// and the caret stands after it. False for a control without text.
+bool InsertIntoControl(QWidget* w, const QString& pasteText)
+{
+    QLineEdit* line = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        line = combo->lineEdit();
+    if (line) {
+        int caret = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        const int length = static_cast<int>(line->selectedText().size());
+        line->setText(InsertAtCaret(line->text(), caret, length, pasteText));
+        line->setCursorPosition(caret);
+        line->setFocus();
+        return true;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {  // a list without its own edit
+        int caret = 0;
+        combo->setCurrentText(InsertAtCaret(combo->currentText(), caret, 0, pasteText));
+        combo->setFocus();
+        return true;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+        text->textCursor().insertText(pasteText);
+        text->setFocus();
+        return true;
+    }
+    return false;
+}
 
 class Form1GridHost : public QObject, public GridEditorHost, public ChooserHost, public GridDefinitionSource {
 public:
@@ -122,6 +191,10 @@ public:
         return ShowClassifierSearch(combo, caption, dictionary, QString(), m_def.Dictionaries, textBefore);
     }
     void processEvents() override {}
+    void paintStyleCell(EditingGrid& grid, int row, int col) override
+    {
+        PaintStyleCell(grid, row, col, &SuppressGridEvents);
+    }
 
     // --- choosers
     void setStatusText(const QString& text) override { m_form.setStatusText(text); }
@@ -157,6 +230,136 @@ private:
     QSet<QComboBox*> m_attached;
 };
 
+GridCommandHost PasteHost(Form1GridHost& host, GridEditor& editor)
+{
+    GridCommandHost h;
+    h.suppress = &SuppressGridEvents;
+    h.hideEditors = [&editor] { editor.УбратьКомбо(); };
+    h.paintStyleCell = [&host](EditingGrid& g, int row, int col) { host.paintStyleCell(g, row, col); };
+    h.renumber = [&host](EditingGrid& g) { host.renumber(g); };
+    return h;
+}
+
+// Form1.CopySelectionToClipboard.
+void CopySelectionToClipboard(Form1& form, Form1GridHost& host, GridEditor& editor)
+{
+    SystemClipboard clipboard;
+    QWidget* active = QApplication::focusWidget();
+    EditingGrid* grid = nullptr;
+    if (editor.isCellEditor(active))
+        grid = editor.activeGrid();
+    else
+        grid = host.gridOfWidget(active);
+    if (grid) {
+        const QString text = CopyGridSelectionText(*grid, [&]() -> QString {
+            if (editor.isCellEditor(active))
+                return SelectedTextOf(active).value_or(QString());
+            return grid->textMatrix(grid->row(), grid->col());
+        });
+        clipboard.setText(text);
+    } else if (active && active == form.TS1) {
+        clipboard.setText(form.TS1->tabText(form.TS1->currentIndex()));
+    } else if (active && form.ЭлементНомер(active) < 0 && active != form.TextFile) {
+        form.setStatusText(ClipboardTexts::kCopyRefused);
+        return;
+    } else if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
+        clipboard.setText(date->date().toString());
+    } else if (const std::optional<QString> selected = SelectedTextOf(active)) {
+        clipboard.setText(*selected);
+    }
+    form.setStatusText(ClipboardTexts::kCopyDone);
+}
+
+// Form1.Вставить: the clipboard text into the focused control; a cell block
+// goes into the grid.
+void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bool ins)
+{
+    SystemClipboard clipboard;
+    if (!clipboard.hasText()) {
+        form.setStatusText(ClipboardTexts::kClipboardEmpty);
+        return;
+    }
+    QString text = clipboard.text();
+    text.remove(QChar(30));
+    QWidget* active = QApplication::focusWidget();
+    const bool fromEditor = editor.isCellEditor(active);
+    EditingGrid* grid = fromEditor ? editor.activeGrid() : host.gridOfWidget(active);
+    if (grid) {
+        GridCommandHost h = PasteHost(host, editor);
+        if (IsCellBlock(text)) {
+            editor.УбратьКомбо();
+            const bool pasted = PasteIntoGrid(*grid, text, h);
+            host.focusGrid(grid);
+            if (pasted)
+                host.markModified();
+            if (!pasted || !fromEditor)
+                form.setStatusText(pasted ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
+            return;
+        }
+        QWidget* target = fromEditor ? active : nullptr;
+        const ValuePaste outcome = PasteValueIntoSelection(*grid, text, h);
+        bool atCaret = false;
+        if (outcome == ValuePaste::WrittenToAll) {
+            host.markModified();
+        } else if (outcome == ValuePaste::Declined) {
+            const QString current = grid->textMatrix(grid->row(), grid->col());
+            QString targetText = current;
+            if (auto* line = qobject_cast<QLineEdit*>(target))
+                targetText = line->text();
+            else if (auto* combo = qobject_cast<QComboBox*>(target))
+                targetText = combo->currentText();
+            if (targetText != current) {
+                if (auto* line = qobject_cast<QLineEdit*>(target))
+                    line->clear();
+                else if (auto* combo = qobject_cast<QComboBox*>(target))
+                    combo->setCurrentText(QString());
+                atCaret = true;
+            }
+        } else {
+            const bool styleEditor = std::find(editor.ICm1.begin(), editor.ICm1.end(), target) != editor.ICm1.end()
+                                     && target;
+            atCaret = styleEditor || ins;
+        }
+        if (atCaret) {
+            if (target) {
+                target->setVisible(true);
+                InsertIntoControl(target, text);
+            } else {
+                // A grid has no caret: the text goes in front of the cell's text.
+                grid->setTextMatrix(grid->row(), grid->col(), text + grid->textMatrix(grid->row(), grid->col()));
+                host.markModified();
+            }
+        }
+        form.setStatusText(ClipboardTexts::kPasteDone);
+        return;
+    }
+    if (active && active == form.TextFile && ins) {
+        InsertIntoControl(active, text);
+        form.setStatusText(ClipboardTexts::kPasteDone);
+        return;
+    }
+    const int element = active ? form.ЭлементНомер(active) : -1;
+    if (element < 0) {
+        form.setStatusText(ClipboardTexts::kCopyRefused);
+        return;
+    }
+    const FieldDefinition* field = host.field(element % 1000);
+    const QString kind = field ? field->Kind : QString();
+    if (kind == QStringLiteral("Комбо") || kind == QStringLiteral("Текст") || kind == QStringLiteral("ТекстДата")) {
+        if (kind == QStringLiteral("Комбо") || (kind == QStringLiteral("Текст") && field->Lines == QStringLiteral("1")))
+            clipboard.setText(clipboard.text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        if (ins)
+            InsertIntoControl(active, text);
+    } else if (kind == QStringLiteral("Дата")) {
+        if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
+            const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
+            if (value.isValid())
+                date->setDate(value);
+        }
+    }
+    form.setStatusText(ClipboardTexts::kPasteDone);
+}
+
 }  // namespace
 
 GridEditor& InstallGridEditing(Form1& form)
@@ -178,6 +381,8 @@ GridEditor& InstallGridEditing(Form1& form)
         if (auto* grid = qobject_cast<GridControl*>(control))
             editor->attach(*grid, element);
     };
+    s.copySelection = [&form, host, editor] { CopySelectionToClipboard(form, *host, *editor); };
+    s.paste = [&form, host, editor](bool ins) { PasteFromClipboard(form, *host, *editor, ins); };
     return *editor;
 }
 
