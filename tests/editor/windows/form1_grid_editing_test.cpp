@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -90,6 +91,45 @@ TEST_F(GridWindow, InsertAndDeleteThroughTheWindowKeys)
     EXPECT_EQ(g->textMatrix(2, 0), QStringLiteral("2"));
     editor->УбратьКомбо();
     EXPECT_FALSE(editor->txtEdit->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridWindow, CopyAndPasteABlockThroughTheClipboard)
+{
+    GridControl* g = firstTextGrid();
+    ASSERT_NE(g, nullptr);
+    ASSERT_GE(g->cols(), 2);
+    g->setRows(3);
+    g->setTextMatrix(1, 1, QStringLiteral("a"));
+    g->setTextMatrix(2, 1, QStringLiteral("b"));
+    g->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr) ;
+    SetGridSelection(*g, 1, 1, 2, 1);
+    {
+        ScriptedAsker asker({Msg::Yes});
+        window->services().copySelection();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nb"));
+        EXPECT_EQ(window->statusText(), QStringLiteral("Копирование в буфер обмена выполнено."));
+    }
+    const int rows = g->rows();
+    DocumentModified = false;
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\r\nz"));
+    SetGridSelection(*g, rows - 1, 1, rows - 1, 1);
+    ScriptedAsker asker({Msg::Yes});
+    window->services().paste(true);
+    EXPECT_EQ(g->rows(), rows + 1);  // the block's second line added a row
+    EXPECT_EQ(g->textMatrix(rows - 1, 1), QStringLiteral("x"));
+    EXPECT_EQ(g->textMatrix(rows, 1), QStringLiteral("z"));
+    EXPECT_EQ(g->textMatrix(rows, 0), QString::number(rows));
+    EXPECT_TRUE(DocumentModified);
+
+    QGuiApplication::clipboard()->clear();
+    window->services().paste(true);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Буфер обмена пуст. Вставка не выполнена."));
 }
 
 }  // namespace
