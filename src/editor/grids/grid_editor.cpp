@@ -1,19 +1,23 @@
 #include "editor/grids/grid_editor.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTimer>
 
 #include "app/asker.h"
+#include "app/process_names.h"
 #include "app/shared_state.h"
 #include "app/twips.h"
 #include "app/utilities/text_helpers.h"
 #include "definition/definition_types.h"
 #include "editor/commands/attachment_choosers.h"
 #include "editor/grids/cell_rules.h"
+#include "editor/grids/style_cells.h"
 #include "editor/grids/style_icons.h"
 #include "editor/grids/table_rounding.h"
 #include "editor/grids/texts.h"
@@ -82,6 +86,7 @@ GridEditor::GridEditor(QWidget* window, GridEditorHost& host, const GridDefiniti
                 combo->addItem(picture > 0 ? StyleIcon(k, picture) : QIcon(), text);
             });
         ICm1[k] = combo;
+        connect(combo, &QComboBox::activated, this, [this, k] { ICm1_Click(k); });
     }
 }
 
@@ -784,6 +789,51 @@ void GridEditor::ICm1_KeyDown(int, int& keyCode, int)
 void GridEditor::CmU2_KeyDown(int& keyCode)
 {
     MoveToNextGridCell(keyCode);
+}
+
+QString GridEditorHost::inputBox(const QString& prompt, const QString& defaultAnswer)
+{
+    return QInputDialog::getText(QApplication::activeWindow(), AppTitle, prompt,
+                                 QLineEdit::Normal, defaultAnswer);
+}
+
+std::optional<qint32> GridEditorHost::chooseColor()
+{
+    const QColor c = QColorDialog::getColor(Qt::white, QApplication::activeWindow());
+    if (!c.isValid())
+        return std::nullopt;
+    return c.red() + c.green() * 256 + c.blue() * 65536;
+}
+
+void GridEditor::ICm1_Click(int index)
+{
+    QComboBox* combo = index >= 1 && index <= 3 ? ICm1[index] : nullptr;
+    if (!combo)
+        return;
+    QString answer;
+    switch (StyleComboPromptOf(index, combo->currentIndex(), combo->count())) {
+    case StyleComboPrompt::None:
+        return;
+    case StyleComboPrompt::Palette:
+        if (const std::optional<qint32> color = m_host.chooseColor())
+            answer = QString::number(*color);
+        break;
+    case StyleComboPrompt::Thickness:
+        answer = m_host.inputBox(GridTexts::kThicknessPrompt, sTxtLineW);
+        sTxtLineW = answer;
+        break;
+    case StyleComboPrompt::Radius:
+        answer = m_host.inputBox(GridTexts::kRadiusPrompt, QString());
+        break;
+    }
+    if (answer.trimmed().isEmpty()) {
+        // The editor goes back over the same cell showing its unchanged value.
+        FG_EnterCell(FGIndex);
+        return;
+    }
+    combo->setEditText(answer);
+    int key = Key::Tab;
+    MoveToNextGridCell(key);
 }
 
 void GridEditor::MoveToNextGridCell(int& keyCode)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,11 @@ public:
     virtual void paintStyleCell(EditingGrid& grid, int row, int col) { (void)grid, (void)row, (void)col; }
     // Lets pending window events run (the key handlers do so before acting).
     virtual void processEvents() {}
+    // The input box of the thickness and radius prompts: the answer, "" when
+    // cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& defaultAnswer);
+    // The colour dialog: a colour &HBBGGRR, nullopt when cancelled.
+    virtual std::optional<qint32> chooseColor();
 };
 
 // The in-cell editing machinery of one window: the floating editors txtEdit,
@@ -119,6 +125,9 @@ public:
     void CmT_KeyDown(int index, int& keyCode, int shift);
     void ICm1_KeyDown(int index, int& keyCode, int shift);
     void CmU2_KeyDown(int& keyCode);
+    // A pick in a style combo: the last item of each list asks for a radius,
+    // a line thickness or a palette colour.
+    void ICm1_Click(int index);
     // The dialog's double click on a sub-record cell opens its sub-record.
     void txtEdit_DblClick();
     void MoveToNextGridCell(int& keyCode);

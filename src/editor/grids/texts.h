@@ -30,6 +30,8 @@ inline const QString kClearSubRecordRow =
 inline const QString kOverwriteOrAddRow = QStringLiteral(
     "В эту строку уже был добавлен файл. Перезаписать? \"Да\" - перезаписать, \"Нет\" - добавить строку.");
 inline const QString kFindItem = QStringLiteral("Найти...");
+inline const QString kThicknessPrompt = QStringLiteral("Введите толщину линии в миллиметрах:");
+inline const QString kRadiusPrompt = QStringLiteral("Введите радиус окружности в метрах:");
 }  // namespace GridTexts
 
 // Texts of the copy and paste commands.

@@ -148,6 +148,14 @@ public:
     QString fieldText2(int) { return {}; }
     QString fieldKey(int) override { return {}; }
     int schemaVersion() override { return 5; }
+    QString inputBox(const QString& prompt, const QString& defaultAnswer) override
+    {
+        prompts << prompt + U("|") + defaultAnswer;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    std::optional<qint32> chooseColor() override { return color; }
+    QStringList prompts, answers;
+    std::optional<qint32> color;
 };
 
 class GridEditorTest : public ::testing::Test {
@@ -576,3 +584,54 @@ TEST_F(GridEditorTest, CommitRoundsTheTableByColumn)
 }
 
 }  // namespace
+
+TEST_F(GridEditorTest, LastItemsOfTheStyleCombosPrompt)
+{
+    build({Col("Тип точки", "1"), Col("Тип линии", "2"), Col("Цвет линии", "3")});
+    grid->setTextMatrix(1, 3, U("красный"));
+    // Palette confirmed: the decimal value, then on to the next row.
+    host.color = 0xFF0000;
+    enter(1, 3);
+    editor->ICm1[3]->setCurrentIndex(editor->ICm1[3]->count() - 1);
+    editor->ICm1_Click(3);
+    EXPECT_EQ(grid->textMatrix(1, 3), U("16711680"));
+    EXPECT_EQ(grid->cellBackColor(1, 3), 0xFF0000);
+    EXPECT_EQ(grid->cellForeColor(1, 3), 0xFFFFFF);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 1);
+    // Palette cancelled: the cell unchanged, the editor back over it.
+    host.color.reset();
+    enter(1, 3);
+    editor->ICm1[3]->setCurrentIndex(editor->ICm1[3]->count() - 1);
+    editor->ICm1_Click(3);
+    EXPECT_EQ(grid->textMatrix(1, 3), U("16711680"));
+    EXPECT_EQ(editor->ICm1[3]->currentText(), U("16711680"));
+    EXPECT_EQ(grid->col(), 3);
+
+    // Thickness: offered the remembered value, which takes every answer.
+    sTxtLineW = U("0,5");
+    host.answers = {U("0,3"), QString()};
+    enter(1, 2);
+    editor->ICm1[2]->setCurrentIndex(editor->ICm1[2]->count() - 1);
+    editor->ICm1_Click(2);
+    EXPECT_EQ(grid->textMatrix(1, 2), U("0,3"));
+    EXPECT_TRUE(grid->cellPicture(1, 2).isNone());
+    enter(1, 2);
+    editor->ICm1[2]->setCurrentIndex(editor->ICm1[2]->count() - 1);
+    editor->ICm1_Click(2);
+    EXPECT_EQ(host.prompts, (QStringList{U("Введите толщину линии в миллиметрах:|0,5"),
+                                         U("Введите толщину линии в миллиметрах:|0,3")}));
+    EXPECT_EQ(sTxtLineW, QString());
+    EXPECT_EQ(grid->textMatrix(1, 2), U("0,3"));
+
+    // Radius answered with blanks: nothing changes; other items do not prompt.
+    host.prompts.clear();
+    host.answers = {U("   ")};
+    enter(1, 1);
+    editor->ICm1[1]->setCurrentIndex(editor->ICm1[1]->count() - 1);
+    editor->ICm1_Click(1);
+    editor->ICm1[1]->setCurrentIndex(2);
+    editor->ICm1_Click(1);
+    EXPECT_EQ(host.prompts, QStringList{U("Введите радиус окружности в метрах:|")});
+    EXPECT_EQ(grid->col(), 1);
+}
