@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QLocale>
 #include <QSet>
 
@@ -22,6 +23,8 @@
 #include "editor/commands/attachment_choosers.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/grids/cell_clipboard.h"
+#include "editor/grids/cell_rules.h"
+#include "editor/grids/visible_rows.h"
 #include "editor/grids/grid_control.h"
 #include "editor/grids/style_cells.h"
 #include "editor/grids/texts.h"
@@ -96,9 +99,14 @@ public:
     explicit Form1GridHost(Form1& form) : QObject(&form), m_form(form), m_def(form.definition()) {}
 
     GridEditor* editor = nullptr;
+    VisibleRowSpin rowSpin;
 
     // --- definition
     const FieldDefinition* field(int row) const override
+    {
+        return row >= 0 && row < static_cast<int>(m_def.Fields.size()) ? &m_def.Fields[row] : nullptr;
+    }
+    FieldDefinition* mutableField(int row)
     {
         return row >= 0 && row < static_cast<int>(m_def.Fields.size()) ? &m_def.Fields[row] : nullptr;
     }
@@ -229,6 +237,20 @@ private:
     DocumentDefinition& m_def;
     QSet<QComboBox*> m_attached;
 };
+
+// VSFg_Change: one grid row more or fewer, within 3 to 25, and the shown
+// section laid out again.
+void VSFg_Change(Form1& form, Form1GridHost& host, GridEditor& editor, int value)
+{
+    auto* grid = dynamic_cast<GridControl*>(editor.FGIndex > 0 ? host.gridOf(editor.FGIndex) : nullptr);
+    FieldDefinition* field = grid && grid->isVisible() ? host.mutableField(editor.FGIndex % 1000) : nullptr;
+    if (!field) {
+        host.rowSpin.remember(value);
+        return;
+    }
+    field->Lines = QString::number(host.rowSpin.step(DefinitionCellNumber(field->Lines), value));
+    form.LayoutSection(form.shownSectionKey, form.shownInstance);
+}
 
 GridCommandHost PasteHost(Form1GridHost& host, GridEditor& editor)
 {
@@ -381,6 +403,14 @@ GridEditor& InstallGridEditing(Form1& form)
         if (auto* grid = qobject_cast<GridControl*>(control))
             editor->attach(*grid, element);
     };
+    // VSFg: a spin for the number of rows the grid entered last shows.
+    if (QScrollBar* spin = form.VSFg) {
+        spin->setRange(0, 32767);
+        spin->setSingleStep(1);
+        spin->setValue(VisibleRowSpin::kStart);
+        QObject::connect(spin, &QScrollBar::valueChanged, host,
+                         [&form, host, editor](int value) { VSFg_Change(form, *host, *editor, value); });
+    }
     s.copySelection = [&form, host, editor] { CopySelectionToClipboard(form, *host, *editor); };
     s.paste = [&form, host, editor](bool ins) { PasteFromClipboard(form, *host, *editor, ins); };
     return *editor;

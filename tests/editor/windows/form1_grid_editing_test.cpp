@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -130,6 +131,31 @@ TEST_F(GridWindow, CopyAndPasteABlockThroughTheClipboard)
     QGuiApplication::clipboard()->clear();
     window->services().paste(true);
     EXPECT_EQ(window->statusText(), QStringLiteral("Буфер обмена пуст. Вставка не выполнена."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridWindow, RowSpinChangesTheHeightOfTheGridEnteredLast)
+{
+    window->VSFg->setValue(16000);  // no grid entered yet: only remembered
+    GridControl* g = firstTextGrid();
+    ASSERT_NE(g, nullptr);
+    ASSERT_GT(element, 0);
+    const int lines = def.Fields[element].Lines.toInt();
+    g->setCurrentCell(0, 0);
+    editor->FG_Click(element);
+    ASSERT_EQ(editor->FGIndex, element);
+    g->setVisible(false);  // scrolled out of the frame: nothing changes
+    window->VSFg->setValue(window->VSFg->value() + 1);
+    EXPECT_EQ(def.Fields[element].Lines.toInt(), lines);
+    g->setVisible(true);
+    window->VSFg->setValue(window->VSFg->value() + 1);
+    EXPECT_EQ(def.Fields[element].Lines.toInt(), std::clamp(lines + 1, 3, 25));
+    g->setVisible(true);
+    window->VSFg->setValue(window->VSFg->value() - 5);
+    EXPECT_EQ(def.Fields[element].Lines.toInt(), std::clamp(lines, 3, 25));
 }
 
 }  // namespace
