@@ -50,3 +50,68 @@ StyleComboPrompt StyleComboPromptOf(int comboIndex, int pickedIndex, int itemCou
     default: return StyleComboPrompt::None;
     }
 }
+
+namespace {
+
+const QList<StyleItem>& ItemsOfList(int k)
+{
+    return k == 1 ? PointMarkerItems() : k == 2 ? LineStyleItems() : ColorItems();
+}
+
+// One imported style cell: text, the picture of the combo item that names it
+// and, for a colour, the cell's colours.
+void WriteImportedCell(EditingGrid& grid, qint32 row, int col, const QString& value, int list)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setTextMatrix(row, col, value);
+    const int picture = FindComboItemPicture(ItemsOfList(list), value);
+    grid.setCellPicture(row, col, picture > 0 ? CellPicture{list, picture} : CellPicture{}, kPictureRightCenter);
+    if (list == 3) {
+        const CellColors colors = ColorCellColors(value);
+        grid.setCellBackColor(row, col, colors.back);
+        grid.setCellForeColor(row, col, colors.fore);
+    }
+}
+
+QString Mark(bool on)
+{
+    return on ? QStringLiteral("+") : QString();
+}
+
+}  // namespace
+
+void PaintImportedStyles(const std::function<EditingGrid*(const QString& fieldKey)>& gridOf, bool* suppress,
+                         const std::function<void()>& hideEditors)
+{
+    if (hideEditors)
+        hideEditors();
+    const bool before = suppress ? *suppress : false;
+    auto hold = [&](bool on) {
+        if (suppress)
+            *suppress = on ? true : before;
+    };
+    for (const PointStyleRecord& r : PointStyles) {
+        EditingGrid* grid = r.paint && gridOf ? gridOf(r.fieldKey) : nullptr;
+        if (!grid)
+            continue;
+        hold(true);
+        WriteImportedCell(*grid, r.row, 5, r.pointMarker, 1);
+        WriteImportedCell(*grid, r.row, 6, r.pointColor, 3);
+        WriteImportedCell(*grid, r.row, 7, r.lineStyle, 2);
+        WriteImportedCell(*grid, r.row, 8, r.lineColor, 3);
+        grid->setTextMatrix(r.row, 9, Mark(r.secondMark));
+        grid->setTextMatrix(r.row, 10, Mark(r.firstMark));
+        hold(false);
+    }
+    for (const LineStyleRecord& r : LineStyles) {
+        EditingGrid* grid = r.paint && gridOf ? gridOf(r.fieldKey) : nullptr;
+        if (!grid)
+            continue;
+        hold(true);
+        WriteImportedCell(*grid, r.row, 3, r.lineStyle, 2);
+        WriteImportedCell(*grid, r.row, 4, r.lineColor, 3);
+        grid->setTextMatrix(r.row, 5, Mark(r.mark));
+        hold(false);
+    }
+}

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class EditingGrid;
 
 // Style cells of point and line tables: a cell keeps its style as text and
@@ -27,3 +30,30 @@ void PaintStyleCell(EditingGrid& grid, int row, int col, bool* suppress);
 enum class StyleComboPrompt { None, Radius, Thickness, Palette };
 // The prompt of the picked item: only the last item of its list prompts.
 StyleComboPrompt StyleComboPromptOf(int comboIndex, int pickedIndex, int itemCount);
+
+// Point and line styles read by an import, to be shown in the rows of their
+// tables.
+struct PointStyleRecord {
+    QString fieldKey;  // the table field's key
+    qint32 row = 0;
+    bool paint = false;
+    QString pointMarker, pointColor, lineStyle, lineColor;
+    bool firstMark = false, secondMark = false;
+};
+struct LineStyleRecord {
+    QString fieldKey;
+    qint32 row = 0;
+    bool paint = false;
+    QString lineStyle, lineColor;
+    bool mark = false;
+};
+inline std::vector<PointStyleRecord> PointStyles;
+inline std::vector<LineStyleRecord> LineStyles;
+
+// PaintImportedStyles: writes the records to be painted into their rows with
+// their pictures and colours: point tables in columns 5 to 8 with the marks
+// "+" in 10 (first) and 9 (second), line tables in columns 3 and 4 with the
+// mark in 5. `gridOf` gives the grid of a field key (nullptr: the record is
+// skipped). The suppression flag is held while the current cell moves.
+void PaintImportedStyles(const std::function<EditingGrid*(const QString& fieldKey)>& gridOf, bool* suppress,
+                         const std::function<void()>& hideEditors);

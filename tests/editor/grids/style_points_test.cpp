@@ -138,3 +138,36 @@ TEST(VisibleRowSpinTest, OneRowPerChangeWithinBounds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaintImportedStylesTest, RecordsToBePaintedGoIntoTheirRows)
+{
+    FakeGrid points(4, 11), lines(3, 6);
+    PointStyles = {{"P", 2, true, "станция", "желтый", "пунктирная", "", true, false},
+                   {"P", 1, false, "точка", "", "", "", true, true},
+                   {"X", 1, true, "точка", "", "", "", true, true}};
+    LineStyles = {{"L", 1, true, "двойная", "синий", true}};
+    bool suppress = false;
+    int hides = 0;
+    points.events.enterCell = [&] { EXPECT_TRUE(suppress); };
+    PaintImportedStyles(
+        [&](const QString& key) -> EditingGrid* {
+            return key == "P" ? &points : key == "L" ? &lines : nullptr;
+        },
+        &suppress, [&] { ++hides; });
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(suppress);
+    EXPECT_EQ(points.rowTexts(2).mid(5), (QStringList{"станция", "желтый", "пунктирная", "", "", "+"}));
+    EXPECT_EQ(points.cellPicture(2, 5), (CellPicture{1, 8}));
+    EXPECT_EQ(points.cellPicture(2, 6), (CellPicture{3, 6}));
+    EXPECT_EQ(points.cellBackColor(2, 6), 0xFFFF);
+    EXPECT_EQ(points.cellBackColor(2, 8), 1);
+    EXPECT_EQ(points.rowTexts(1).mid(5), (QStringList{"", "", "", "", "", ""}));  // not to be painted
+    EXPECT_EQ(lines.rowTexts(1).mid(3), (QStringList{"двойная", "синий", "+"}));
+    EXPECT_EQ(lines.cellPicture(1, 3), (CellPicture{2, 3}));
+    PointStyles.clear();
+    LineStyles.clear();
+}
+
+}  // namespace
