@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 // Values shared by windows that know nothing else of each other. They live
 // for the whole process and are read and assigned directly by name.
 //
@@ -47,3 +49,23 @@ inline QString sTxtLineW;
 inline bool SuppressFieldEvents = false;
 // The same for the settings and sub-record dialog.
 inline bool SuppressSubDocFieldEvents = false;
+
+// The edit command's Исправить field and its display field (element
+// numbers, -1 = none): set by its caller just before the command and set back
+// to -1 right after it.
+inline qint32 EditSourceElement = -1;
+inline qint32 EditTargetElement = -1;
+
+// One candidate of a copy between tabs.
+struct CopyListRecord {
+    QString DisplayText;  // readable summary shown in the picker
+    qint32 FieldRow = -1;
+    qint32 TabNumber = 0;  // 1-based
+    qint32 GridRow = -1;   // -1 for a field candidate
+    QString XmlText;       // the fragment to copy
+    QString TabLabel;
+    QString ItemName;
+};
+// The candidates of the last copy between tabs; the picker returns the index
+// of the chosen one in DialogValue.
+inline std::vector<CopyListRecord> CopyList;

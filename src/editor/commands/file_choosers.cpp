@@ -20,7 +20,10 @@ std::optional<QString> RunQFileDialog(const OpenFileRequest& request)
         dialog.selectNameFilter(request.filters[request.filterIndex]);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (request.closingFilterIndex)
+        *request.closingFilterIndex = int(request.filters.indexOf(dialog.selectedNameFilter()));
+    if (!chosen)
         return std::nullopt;
     return dialog.selectedFiles().first();
 }

@@ -15,6 +15,8 @@ struct OpenFileRequest {
     int filterIndex = 0;  // 0-based line preselected
     QString folder;
     QString fileName;
+    // When set, receives the 0-based filter line the dialog closed on.
+    int* closingFilterIndex = nullptr;
 };
 // Shows the dialog; the chosen path, or nothing when it was cancelled.
 using OpenFileRunner = std::function<std::optional<QString>(const OpenFileRequest&)>;

@@ -64,6 +64,9 @@ Form1FieldEditing* ConnectFieldEditing(Form1& form)
     s.applyOneFolderSetting = [editing] { editing->ApplyOneFolderSetting(false); };
     s.undo = [editing] { editing->UndoActiveEdit(); };
     s.insertSymbol = [editing] { editing->ChooseAndInsertSymbol(); };
+    // The Parameters command is the edit command's settings branch.
+    editing->settingsDialog = s.openSettings;
+    s.openSettings = [editing] { editing->Редактирование(false, true); };
     if (!s.cacheXmlParameters) {
         Form1* window = &form;
         s.cacheXmlParameters = [window] {
@@ -159,10 +162,7 @@ void Form1FieldEditing::applyColumnWidths(double width, bool useDefaults, bool k
 
 void Form1FieldEditing::runEditCommand() { m_form.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
 
-void Form1FieldEditing::runFieldButton(int)
-{
-    // The field buttons' actions are the field-button commands' own.
-}
+void Form1FieldEditing::runFieldButton(int element) { RunFieldButton(element); }
 
 // --- DependencyView -----------------------------------------------------------
 
