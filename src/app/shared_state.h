@@ -50,11 +50,10 @@ inline bool SuppressFieldEvents = false;
 // The same for the settings and sub-record dialog.
 inline bool SuppressSubDocFieldEvents = false;
 
-// The edit command's Исправить field and its display field (element
-// numbers, -1 = none): set by its caller just before the command and set back
-// to -1 right after it.
-inline qint32 EditSourceElement = -1;
-inline qint32 EditTargetElement = -1;
+// The structured-value field an edit command works on and its display field
+// (element numbers), -1 for none; set around an edit by its callers.
+inline int EditSourceElement = -1;
+inline int EditTargetElement = -1;
 
 // One candidate of a copy between tabs.
 struct CopyListRecord {

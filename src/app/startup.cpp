@@ -10,6 +10,7 @@
 #include "app/splash_window.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "editor/commands/copy_fields_window.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
 #include "editor/fields/form1_field_editing.h"
@@ -100,6 +101,7 @@ void ShowMainWindow()
     auto* window = new Form1(definition, MainWindowServices());
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
+    InstallCopyFieldsService(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

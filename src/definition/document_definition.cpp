@@ -133,19 +133,23 @@ QString DocumentDefinition::TableSettingsFileName() const
     return SchemaVersionCode >= 3 ? DefinitionTexts::kTableSettingsFile03 : DefinitionTexts::kTableSettingsFile02;
 }
 
-void DocumentDefinition::ApplyFieldHeightRecords()
+QStringList ReadTableSettingsLines(const QString& path)
 {
-    const QString path = JoinPath(ProgramFolder(), TableSettingsFileName());
+    QStringList lines;
     if (!TheFso().FileExists(path))
-        return;
+        return lines;
     const std::unique_ptr<TextStream> stream = TheFso().OpenTextFile(path);
     if (!stream)
-        return;
-    QStringList lines;
+        return lines;
     while (!stream->AtEndOfStream())
         lines.append(stream->ReadLine());
     stream->Close();
-    ApplyFieldHeightRecordLines(lines);
+    return lines;
+}
+
+void DocumentDefinition::ApplyFieldHeightRecords()
+{
+    ApplyFieldHeightRecordLines(ReadTableSettingsLines(JoinPath(ProgramFolder(), TableSettingsFileName())));
 }
 
 void ApplyFieldHeightRecordLines(std::vector<FieldDefinition>& fields, const QStringList& lines)

@@ -26,6 +26,8 @@ QString FindClassifierText(const std::vector<DictionaryEntry>& rows, const QStri
 void ComputeSectionFirstFields(const SectionList& sections, const std::vector<FieldDefinition>& fields,
                                std::array<int, 101>& firstField);
 
+// The lines of a table-settings file (Windows-1251); none when it is missing.
+QStringList ReadTableSettingsLines(const QString& path);
 // First field row whose key equals key without regard to case, -1 when none.
 int FieldRowOfKey(const std::vector<FieldDefinition>& fields, const QString& key);
 // The "Размер" records of a table-settings file: each sets the Lines of the

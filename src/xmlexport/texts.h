@@ -88,4 +88,47 @@ inline constexpr const char* kPasswordSecretKey = "sPasswordSecret";
 inline constexpr const char* kPasswordNoSecret = "Не удалось получить ключ шифрования паролей.";
 inline constexpr const char* kPasswordEncryptFailed = "Не удалось зашифровать значение пароля.";
 
+
+// ---- Table rows of the official XML ----
+inline constexpr const char* kInRow = " в строке ";
+inline constexpr const char* kValueWord = "Значение ";
+inline constexpr const char* kValuesOfField = "Значения поля ";
+inline constexpr const char* kOfField = " поля ";
+inline constexpr const char* kReplacePathsAdvice =
+    "При выгрузке электронного документа рекомендуется заменять полные пути к файлам на пути, построенные от "
+    "корневой папки ZIP-архива. ";
+inline constexpr const char* kReplacePathsTick =
+    " не соответствует данным рекомендациям. При необходимости установите галочку \"Заменять в электронном "
+    "документе полные пути к прилагающимся файлам на пути, построенные от корневой папки ZIP-архива\" в разделе ";
+inline constexpr const char* kSettingsSection = "Настройки";
+inline constexpr const char* kContentsSection = "Содержание";
+inline constexpr const char* kImageFormatsAdvice =
+    "При выгрузке электронного документа рекомендуется прикладывать файлы изображений в форматах jpg, dwg, tiff "
+    "(tif), pdf. ";
+inline constexpr const char* kImageFormatsTail =
+    " не соответствует данным рекомендациям, так как формат файла не соответствует указанным";
+inline constexpr const char* kNotADate = " не соответствует формату даты";
+inline constexpr const char* kChangeKindTail =
+    " не соответствует выбранному в поле \"! Цель обращения (регистрационные действия)\" значению ";
+inline constexpr const char* kDashOnlyWithBuilding =
+    " \"-\" допускается только в случаях, когда помещение ставится на учет одновременно со зданием или "
+    "сооружением, в котором оно расположено";
+inline constexpr const char* kRequiredCellMissing = ". Не заполнено обязательное поле ";
+inline constexpr const char* kValueNotSaved = " не является корректным и не сохранено в электронный документ";
+inline constexpr const char* kWrongStructure = "Некорректная структура в поле ";
+inline constexpr const char* kFieldStructureWrong =
+    ". Некорректная структура значения. Сведения не выгружены в электронный документ";
+inline constexpr const char* kNotExported = ". Сведения не выгружены в электронный документ";
+
+// ---- The export command ----
+inline constexpr const char* kExportFolder = "Экспорт";
+inline constexpr const char* kDefaultPrefix02 = "KAIS";
+inline constexpr const char* kDefaultPrefix0305 = "KAISToGKN";
+inline constexpr const char* kDefaultAttachmentFolder = "Images";
+inline constexpr const char* kExportDone = "Электронный документ сохранен в файл ";
+inline constexpr const char* kExportCounts = "Ошибок: %1, предупреждений: %2. Протокол: ";
+inline constexpr const char* kExportFailed = "Не удалось сохранить электронный документ в файл ";
+inline constexpr const char* kExportFolderFailed = "Не удалось создать папку для XML-файлов: ";
+inline constexpr const char* kExportTitle = "Выгрузка в XML";
+
 }  // namespace xmlexport_texts

@@ -11,15 +11,10 @@
 
 void Form1::createScreen()
 {
-    ScreenTables t;
-    t.fields = &m_def.Fields;
-    t.columns = &m_def.Columns;
-    t.sections = &m_def.Sections;
-    t.firstField = &m_def.SectionFirstField;
-    t.instances = &SectionInstances;
-    t.sectionIndex = [this](const QString& key) { return m_def.НомерРаздела(key); };
-    t.firstColumnRow = [this](const QString& key) { return m_def.НомерНачальныйТаблицы(key, false); };
-    t.calculatedValue = [this](int element) { return m_def.CalculatedValues.value(element); };
+    ScreenTables t{&m_def.Fields, &m_def.Columns, &m_def.Sections, &m_def.SectionFirstField, &SectionInstances,
+                   [this](const QString& key) { return m_def.НомерРаздела(key); },
+                   [this](const QString& key) { return m_def.НомерНачальныйТаблицы(key, false); },
+                   [this](int element) { return m_def.CalculatedValues.value(element); }};
     m_screen = std::make_unique<SectionScreen>(std::move(t), ScreenRules::MainWindow, Frame1, m_client, TS1);
     m_screen->controlCreated = [this](QWidget* control, int element) {
         if (m_services.controlCreated)
@@ -49,11 +44,7 @@ void Form1::ResetSectionScreens()
     for (auto& row : m_scrollPositions)
         for (int& p : row)
             p = 0;
-    SectionInstances.clear();
-    for (int s = 0; s < m_def.SectionCount(); ++s) {
-        SectionInstances.setAdded(s, 1, m_def.Sections.Mandatory.value(s));
-        SectionInstances.setCount(s, m_def.Sections.Mandatory.value(s) ? 1 : 0);
-    }
+    SectionInstances.resetFromMandatory(m_def.Sections.Mandatory);
     hideCellEditors();
     m_screen->resetTabs();
 }

@@ -25,18 +25,6 @@ void Call(const F& f, Args&&... args)
         f(std::forward<Args>(args)...);
 }
 
-// A grid, a floating cell editor of the grids ("CmU2", "ICm1", "txtEdit", "CmT"), or a
-// control inside one of them (a grid's own cell editor).
-bool IsGridOrCellEditor(const QWidget* w)
-{
-    for (; w; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("FG")) || name == QLatin1String("CmU2") || name == QLatin1String("ICm1")
-            || name == QLatin1String("txtEdit") || name == QLatin1String("CmT"))
-            return true;
-    }
-    return false;
-}
 }  // namespace
 
 void Form1::runCommand(int c)

@@ -46,24 +46,8 @@ void Form1::LayoutSection(const QString& tag, int& instance)
     if (m_services.applyColumnWidths)
         m_services.applyColumnWidths(cols.fullWidth, false, false);
 
-    if (selected >= 0) {
-        const ScrollRange range = m_screen->measureSection(selected, cols, *m_metrics, frameHeight);
-        const QSignalBlocker block(VS1);
-        VS1->setRange(0, std::max(0, range.max));
-        VS1->setPageStep(range.largeChange);
-    }
-    hideCellEditors();
-
-    SectionScreen::RowsRequest rows;
-    rows.tag = tag;
-    rows.instance = instance;
-    rows.selected = selected;
-    rows.scrollValue = VS1->value();
-    rows.hideOnly = hideOnlyLayout;
-    rows.layoutNonAdded = layoutNonAddedInstances;
-    rows.frameHeight = frameHeight;
-    rows.columns = cols;
-    if (const std::optional<int> last = m_screen->placeRows(rows))
+    if (const std::optional<int> last = m_screen->layoutRows(
+            {tag, instance, selected, VS1, m_metrics.get(), [this] { hideCellEditors(); }, hideOnlyLayout, layoutNonAddedInstances, frameHeight, cols}))
         lastVisibleElement = *last;
 
     if (m_services.applyOneFolderSetting)
@@ -79,57 +63,11 @@ int Form1::tabInstance(int tab) const { return m_screen->tabInstance(tab); }
 
 void Form1::TS1_Click()
 {
-    const int tab = TS1->currentIndex();
-    if (tab < 0)
-        return;
-    // Remember the scroll position of the instance being left.
-    const int leftSection = shownSectionKey.isEmpty() ? -1 : НомерРаздела(shownSectionKey);
-    if (leftSection >= 0 && leftSection <= 20 && shownInstance >= 1 && shownInstance <= 300)
-        m_scrollPositions[shownInstance][leftSection] = VS1->value();
-
-    hideCellEditors();
-    hideOnlyLayout = false;
-    layoutNonAddedInstances = true;
-    const QString newTag = TS1->tabData(tab).toString();
-    const int newInstance = tabInstance(tab);
-    if (VS1->value() != 0) {
-        hideOnlyLayout = true;
-        LayoutSection(shownSectionKey, shownInstance);
-        VS1->setValue(0);
-        hideOnlyLayout = false;
-    }
-    if (!shownSectionKey.isEmpty() && newTag != shownSectionKey) {
-        LayoutSection(shownSectionKey, shownInstance);
-    } else if (newTag == shownSectionKey && newInstance != shownInstance) {
-        hideOnlyLayout = true;
-        LayoutSection(shownSectionKey, shownInstance);
-        hideOnlyLayout = false;
-    }
-    const int section = НомерРаздела(newTag);
-    {
-        const QSignalBlocker block(VS1);
-        VS1->setRange(0, int(m_def.Fields.size()));
-    }
-    const int saved = (section >= 0 && section <= 20 && newInstance <= 300) ? m_scrollPositions[newInstance][section] : 0;
-    if (newTag != shownSectionKey || saved == 0) {
-        if (VS1->maximum() >= saved) {
-            const QSignalBlocker block(VS1);
-            VS1->setValue(saved);
-        }
-        if (section >= 0)
-            Frame1->setTitle(m_def.Sections.SectionTitle.value(section));
-        int instance = newInstance;
-        LayoutSection(newTag, instance);
-        shownSectionKey = newTag;
-        shownInstance = instance;
-    } else if (VS1->maximum() >= saved) {
-        shownSectionKey = newTag;
-        shownInstance = newInstance;
-        VS1->setValue(saved);
-    }
-    layoutNonAddedInstances = true;
-    if (section >= 0 && !SectionInstances.added(section, newInstance) && !SuppressAddSectionPrompt)
-        PromptAddOptionalSection(section, newInstance);
+    const auto [section, instance] = m_screen->switchTab(
+        {VS1, Frame1, &shownSectionKey, &shownInstance, &hideOnlyLayout, &layoutNonAddedInstances, m_scrollPositions,
+         [this](const QString& tag, int& instance) { LayoutSection(tag, instance); }, [this] { hideCellEditors(); }});
+    if (section >= 0 && !SectionInstances.added(section, instance) && !SuppressAddSectionPrompt)
+        PromptAddOptionalSection(section, instance);
 }
 
 void Form1::VS1_Change()
@@ -144,15 +82,7 @@ void Form1::Form_Resize()
     if (!m_loadFinished)
         return;
     // While the reference width is set, the column widths follow the window.
-    resizeReferenceWidth = -1;
-    for (QWidget* w : controls().members(Family::FG)) {
-        const int e = ControlRegistry::elementOf(w);
-        const int s = НомерРаздела(fld(ElementFieldRow(e)).SectionKey);
-        if (s >= 0 && SectionInstances.added(s, ElementInstance(e))) {
-            resizeReferenceWidth = static_cast<GridControl*>(w)->gridWidth();
-            break;
-        }
-    }
+    resizeReferenceWidth = m_screen->firstAddedGridWidth();
     LayoutSection(shownSectionKey, shownInstance);
     resizeReferenceWidth = 0;
 }

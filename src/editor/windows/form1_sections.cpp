@@ -222,11 +222,6 @@ void Form1::PromptAddOptionalSection(int section, int instance)
         instance = 1;
     if (SectionInstances.added(section, instance))
         return;
-    if (GetAppSetting(SettingsSection::User, SettingsKey::QNewPart, SettingsDefault::QNewPart) != QLatin1String("1"))
-        return;
-    const int answer = MsgBox(kAddOptionalQuestion, Msg::YesNoCancel | Msg::Information);
-    if (answer == Msg::Yes)
+    if (AskToAddOptionalSection())
         ДобавитьРаздел(QString(), false);
-    else if (answer == Msg::Cancel)
-        SaveAppSetting(SettingsSection::User, SettingsKey::QNewPart, QStringLiteral("0"));
 }

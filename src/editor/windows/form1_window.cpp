@@ -26,23 +26,6 @@
 #include "app/twips.h"
 
 namespace {
-// Text sizes in the window's font, in twips.
-class FontMetricsTwips : public TextMetrics {
-public:
-    FontMetricsTwips(const QWidget* w) : m_widget(w) {}
-    double textWidth(const QString& t) const override
-    {
-        return PixelsToTwipsX(QFontMetricsF(m_widget->font()).horizontalAdvance(t), m_widget->screen());
-    }
-    double textHeight(const QString&) const override
-    {
-        return PixelsToTwipsY(QFontMetricsF(m_widget->font()).height(), m_widget->screen());
-    }
-
-private:
-    const QWidget* m_widget;
-};
-
 // Design height of the grid-rows bar beside the field frame.
 constexpr double kGridScrollHeight = 600;
 }  // namespace
@@ -51,7 +34,7 @@ Form1::Form1(DocumentDefinition& definition, Form1Services services, QWidget* pa
     : QMainWindow(parent), m_def(definition), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
-    m_metrics = std::make_unique<FontMetricsTwips>(this);
+    m_metrics = WidgetTextMetrics(this);
     buildWindow();
     qApp->installEventFilter(this);
 }
@@ -181,19 +164,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     auto* w = static_cast<QWidget*>(watched);
     if (w->window() != this)
         return QMainWindow::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    static const QHash<int, int> kCodes = {
-        {Qt::Key_Insert, KeyCodes::Insert}, {Qt::Key_Delete, KeyCodes::Delete}, {Qt::Key_C, KeyCodes::C},
-        {Qt::Key_N, KeyCodes::N},           {Qt::Key_O, KeyCodes::O},           {Qt::Key_P, KeyCodes::P},
-        {Qt::Key_S, KeyCodes::S},           {Qt::Key_V, KeyCodes::V},           {Qt::Key_F1, KeyCodes::F1},
-        {Qt::Key_F5, KeyCodes::F5},         {Qt::Key_F9, KeyCodes::F9},         {Qt::Key_F12, KeyCodes::F12},
-    };
-    const int code = kCodes.value(key->key(), 0);
-    if (code == 0)
+    int code = 0, shift = 0;
+    if (!TranslateKey(static_cast<QKeyEvent*>(event), code, shift))
         return false;
-    int shift = 0;
-    if (key->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
-    if (key->modifiers() & Qt::ControlModifier) shift |= kCtrlMask;
-    if (key->modifiers() & Qt::AltModifier) shift |= kAltMask;
     return Form_KeyDown(code, shift, QApplication::focusWidget());
 }

@@ -26,6 +26,17 @@ public:
             m_counts[section] = std::clamp(value, 0, kInstances);
     }
     void clear() { *this = SectionInstanceTable(); }
+    // A new document: instance 1 of every mandatory section added and counted,
+    // every other section without instances.
+    template <typename Flags>
+    void resetFromMandatory(const Flags& mandatory)
+    {
+        clear();
+        for (int s = 0; s < int(mandatory.size()) && s < kSections; ++s) {
+            setAdded(s, 1, mandatory[s]);
+            setCount(s, mandatory[s] ? 1 : 0);
+        }
+    }
 
 private:
     static bool valid(int section) { return section >= 0 && section < kSections; }

@@ -1,5 +1,5 @@
 // The section screen shared by the main window and the dialog: building the
-// field controls, grid columns and tabs, and placing the rows of an instance.
+// field controls, grid columns and tabs, and the element accessor.
 #include "editor/windows/section_screen.h"
 
 #include <QApplication>
@@ -15,7 +15,6 @@
 
 #include <cmath>
 
-#include "app/twips.h"
 #include "definition/document_definition.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/texts.h"
@@ -44,25 +43,6 @@ void SetEmptyText(QWidget* w)
         c->setCurrentText(QString());
 }
 }  // namespace
-
-int CaptionNumber(const QString& caption)
-{
-    QString digits;
-    for (const QChar ch : caption)
-        if (ch.isDigit())
-            digits += ch;
-    return digits.toInt();
-}
-
-void SetControlLocked(QWidget* w, bool locked)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(locked);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setReadOnly(locked);
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->setReadOnly(locked);
-}
 
 SectionScreen::SectionScreen(ScreenTables tables, ScreenRules rules, QWidget* frame, QWidget* comboParent,
                              QTabBar* tabs)
@@ -497,107 +477,4 @@ QList<QWidget*> SectionScreen::tabOrder() const
         if (w)
             out << w.data();
     return out;
-}
-
-QRect SectionScreen::toPixels(const TwipRect& r, const QWidget* w) const
-{
-    const QScreen* screen = m_frame->screen();
-    const int width = r.width ? std::max(0, TwipsToPixelsX(*r.width, screen)) : w->width();
-    const int height = r.height ? std::max(0, TwipsToPixelsY(*r.height, screen)) : w->height();
-    return QRect(TwipsToPixelsX(r.left, screen), TwipsToPixelsY(r.top, screen), width, height);
-}
-
-void SectionScreen::applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput)
-{
-    if (!w)
-        return;
-    if (s.place) {
-        QRect r = toPixels(*s.place, w);
-        if (isInput && kind == FieldKinds::kSeparator) {
-            // A separator is a line through the middle of its row.
-            r.setHeight(3);
-            r.translate(0, -1);
-        }
-        w->setGeometry(r);
-    }
-    if (s.enabled)
-        w->setEnabled(*s.enabled);
-    if (s.locked)
-        SetControlLocked(w, *s.locked);
-}
-
-void SectionScreen::applyPlacement(const RowPlacement& p, const QString& kind)
-{
-    QWidget* caption = element(p.element, 1).control;
-    QWidget* input = element(p.element, 0).control;
-    QWidget* button = element(p.element, 3).control;
-    QWidget* hint = element(p.element, 2).control;
-    applyPart(caption, p.caption, kind, false);
-    applyPart(input, p.input, kind, true);
-    applyPart(button, p.button, kind, false);
-    applyPart(hint, p.hint, kind, false);
-    if (p.gridHeaderActive)
-        if (auto* g = qobject_cast<GridControl*>(input))
-            g->setFixedCellsActive(*p.gridHeaderActive);
-    // A grid covers its own caption, which shares its place.
-    if (input && kind == FieldKinds::kTable && p.input.place)
-        input->raise();
-    // Visibility last, so that a label that is both caption and input ends
-    // with the state of the row.
-    auto show = [](QWidget* w, const std::optional<bool>& v) {
-        if (w && v)
-            w->setVisible(*v);
-    };
-    show(caption, p.caption.visible);
-    show(input, p.input.visible);
-    show(button, p.button.visible);
-    show(hint, p.hint.visible);
-}
-
-ScrollRange SectionScreen::measureSection(int s, const ColumnGeometry& cols, const TextMetrics& metrics,
-                                          double frameHeight)
-{
-    std::vector<double> heights;
-    for (int k = firstField(s); k < firstField(s + 1); ++k) {
-        LayoutRow row{fld(k).Caption, fld(k).Hint, fld(k).Kind, int(ColumnNumber(fld(k).Lines)), false};
-        const double h = ComputeRowHeight(row, cols, metrics, fld(k).FieldRowHeight);
-        if (row.lines != 0)
-            (*m_t.fields)[size_t(k)].FieldRowHeight = float(h);
-        heights.push_back(fld(k).FieldRowHeight);
-    }
-    return ComputeScrollRange(heights, frameHeight);
-}
-
-std::optional<int> SectionScreen::placeRows(const RowsRequest& q)
-{
-    int section = -1;
-    for (int s = 0; s < m_t.sections->size(); ++s)
-        if (m_t.sections->SectionKey.value(s) == q.tag) {
-            section = s;
-            break;
-        }
-    const int count = section >= 0 ? m_t.instances->count(section) : 0;
-    if (section < 0 || (count >= 2 && q.instance > count))
-        return std::nullopt;
-    PlaceInput in;
-    in.dialogRules = dialog();
-    in.firstRow = firstField(section);
-    for (int k = in.firstRow; k < firstField(section + 1); ++k) {
-        in.rows.push_back(LayoutRow{fld(k).Caption, fld(k).Hint, fld(k).Kind, int(ColumnNumber(fld(k).Lines)),
-                                    ColumnNumber(fld(k).Mode) == 1});
-        in.rowHeights.push_back(fld(k).FieldRowHeight);
-    }
-    in.instance = q.instance;
-    in.processedIsSelected = section == q.selected;
-    in.scrollRow = q.scrollValue + (q.selected >= 0 ? firstField(q.selected) : 0);
-    in.hideOnly = q.hideOnly;
-    in.added = m_t.instances->added(section, q.instance);
-    in.layoutNonAdded = q.layoutNonAdded;
-    in.frameHeight = q.frameHeight;
-    in.columns = q.columns;
-    const PlaceResult result = PlaceSectionRows(in);
-    for (size_t i = 0; i < result.rows.size(); ++i)
-        if (!result.rows[i].skipped)
-            applyPlacement(result.rows[i], in.rows[i].kind);
-    return result.lastVisibleElement;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "editor/windows/section_layout.h"
 
 #include <QComboBox>
+class QGroupBox;
+class QKeyEvent;
+class QScrollBar;
 class QTabBar;
 class GridControl;
 
@@ -90,14 +94,40 @@ public:
         QString tag;
         int instance = 1;
         int selected = -1;       // section of the selected tab
-        int scrollValue = 0;
+        QScrollBar* scroll = nullptr;
+        const TextMetrics* metrics = nullptr;
+        std::function<void()> hideEditors;
         bool hideOnly = false;
         bool layoutNonAdded = false;
         double frameHeight = 0;
         ColumnGeometry columns;
     };
-    // Places the rows of one instance; the last visible element when a row was shown.
-    std::optional<int> placeRows(const RowsRequest& request);
+    // The rows part of a layout: the heights and the scroll range of the
+    // selected section, then the rows of one instance from the scroll
+    // position. The last visible element when a row was shown.
+    std::optional<int> layoutRows(const RowsRequest& request);
+
+    // The tab switch of a window, over its screen state: keeps the scroll
+    // position of the instance being left, takes that instance off the screen,
+    // lays out the instance of the selected tab at its saved position.
+    // Returns the section and instance of the selected tab (section -1 when
+    // there is none); the offer to add it is the window's.
+    struct TabSwitch {
+        QScrollBar* scroll = nullptr;
+        QGroupBox* frame = nullptr;
+        QString* shownTag = nullptr;
+        int* shownInstance = nullptr;
+        bool* hideOnly = nullptr;
+        bool* layoutNonAdded = nullptr;
+        int (*positions)[21] = nullptr;  // [instance 0..300][section 0..20]
+        std::function<void(const QString& tag, int& instance)> layout;
+        std::function<void()> hideEditors;
+    };
+    std::pair<int, int> switchTab(const TabSwitch& t);
+
+    // Width of the grid of the first table field of an added instance, in
+    // twips; -1 when there is none.
+    double firstAddedGridWidth() const;
 
     QComboBox* columnCombo(int columnRow) const { return m_columnCombos.value(columnRow).data(); }
     void hideColumnCombos();
@@ -126,8 +156,23 @@ private:
     QList<QPointer<QWidget>> m_tabOrder;
 };
 
+// Text sizes in the font of a window, in twips.
+std::unique_ptr<TextMetrics> WidgetTextMetrics(const QWidget* window);
+
 // The number made of the digits of a tab caption, 0 when there are none.
 int CaptionNumber(const QString& caption);
+
+// The offer to add an optional section instance that is not added, while the
+// setting "QNewPart" is "1": true when the user wants it added now; Cancel
+// turns the offer off for good.
+bool AskToAddOptionalSection();
+
+// The key code and shift state (kShiftMask, kCtrlMask, kAltMask) the editors'
+// key handlers take; false for a key they do not know.
+bool TranslateKey(const QKeyEvent* key, int& code, int& shift);
+// A grid, a floating cell editor of the grids ("CmU2", "ICm1", "txtEdit",
+// "CmT"), or a control inside one of them.
+bool IsGridOrCellEditor(const QWidget* w);
 
 // Locks or unlocks a text box or the edit field of a combo box.
 void SetControlLocked(QWidget* w, bool locked);

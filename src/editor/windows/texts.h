@@ -89,3 +89,12 @@ inline const QString kOtherWorkingFolders[5] = {QStringLiteral("Растры"), 
                                                 QStringLiteral("Архив")};
 inline const QString kPlacementPrefix = QStringLiteral("Main");
 }  // namespace Form1Texts
+
+// The settings and sub-record dialog.
+namespace DialogTexts {
+inline const QString kPanelCaption = QStringLiteral("Панель информации:");
+inline const QString kOkCaption = QStringLiteral("OK");
+inline const QString kCancelCaption = QStringLiteral("Отмена");
+inline const QString kHelpCaption = QStringLiteral("Помощь");
+inline const QString kPlacementPrefix = QStringLiteral("MainM");
+}  // namespace DialogTexts

@@ -171,3 +171,77 @@ TEST(SectionLayout, InstancesNotAdded)
     EXPECT_FALSE(r.rows[0].skipped);
     EXPECT_EQ(r.rows[0].element, 1010);
 }
+
+TEST(SectionLayout, DialogFramesBySettingsModeAndPanel)
+{
+    DialogFrameInput in;
+    in.innerWidth = 10000;
+    in.innerHeight = 8000;
+    in.gridScrollHeight = 500;
+    // Sub-record mode, panel off: the main window's frame.
+    auto f = ComputeDialogFrames(in);
+    EXPECT_EQ(f.tabs, (TwipRect{100, 520, 9800, 7055}));
+    EXPECT_EQ(f.frame, (TwipRect{200, 900, 9225, 6580}));
+    EXPECT_FALSE(f.panel);
+    EXPECT_FALSE(f.ok);
+    // Settings mode: top offset -300, tab strip 500 and frame a further 400 shorter,
+    // the buttons right-aligned 150 below the tab strip.
+    in.settingsMode = true;
+    f = ComputeDialogFrames(in);
+    EXPECT_EQ(f.tabs, (TwipRect{100, 120, 9800, 8000 + 600 - 745 - 500}));
+    EXPECT_EQ(f.frame, (TwipRect{200, 500, 9225, *f.tabs.height + 300 - 375 - 400}));
+    EXPECT_EQ(f.scroll, (TwipRect{9485, 580, 275, *f.frame.height - 80 - 500}));
+    const double below = f.tabs.top + *f.tabs.height + 150;
+    EXPECT_EQ(f.help, (TwipRect{100 + 9800 - 1100, below, std::nullopt, std::nullopt}));
+    EXPECT_EQ(f.cancel->left, f.help->left - 1100 - 150);
+    EXPECT_EQ(f.ok->left, f.cancel->left - 1100 - 150);
+    // Panel on: the panel's height comes off the tab strip, no settings deductions;
+    // the panel lies 80 below the tab strip across its width.
+    in.panelOn = true;
+    in.panelHeight = 1000;
+    f = ComputeDialogFrames(in);
+    EXPECT_EQ(*f.tabs.height, 8000 + 600 - 745 - 1000);
+    EXPECT_EQ(*f.frame.height, *f.tabs.height + 300 - 375);
+    ASSERT_TRUE(f.panel);
+    EXPECT_EQ(f.panel->top, f.tabs.top + *f.tabs.height + 80);
+    EXPECT_EQ(f.panel->width, f.tabs.width);
+    EXPECT_EQ(f.panelText->left, f.panel->left + 50);
+    EXPECT_EQ(*f.panelText->width, 9800 - 250);
+}
+
+TEST(SectionLayout, DialogStatesOfDisplayFieldsChoicesAndGrids)
+{
+    auto display = Row("Текст");
+    display.mode1 = true;
+    auto grid = Row("Таблица", 3);
+    grid.mode1 = true;
+    auto combo = Row("Комбо");
+    combo.mode1 = true;
+    auto in = Input({display, Row("Выбор"), grid, combo, Row("Пароль")}, {315, 315, 945, 315, 315});
+    in.frameHeight = 10000;
+    in.columns = ComputeColumns(8000);
+    in.dialogRules = true;
+    auto r = PlaceSectionRows(in);
+    // A display-only text box: locked but enabled; its caption disabled.
+    EXPECT_EQ(r.rows[0].input.locked, true);
+    EXPECT_EQ(r.rows[0].input.enabled, true);
+    EXPECT_EQ(r.rows[0].caption.enabled, false);
+    // A choice: locked and disabled text box, disabled button beside it.
+    EXPECT_EQ(r.rows[1].input.locked, true);
+    EXPECT_EQ(r.rows[1].input.enabled, false);
+    EXPECT_EQ(r.rows[1].button.enabled, false);
+    EXPECT_EQ(*r.rows[1].input.place->width, 3800 - 975);
+    EXPECT_EQ(r.rows[1].button.visible, true);
+    // The dialog's grids follow the instance, whatever their mode.
+    EXPECT_EQ(r.rows[2].input.enabled, true);
+    EXPECT_EQ(r.rows[2].gridHeaderActive, true);
+    // A display-only combo box is disabled.
+    EXPECT_EQ(r.rows[3].input.enabled, false);
+    EXPECT_EQ(r.rows[4].input.locked, false);
+    // The main window's rules for the same rows.
+    in.dialogRules = false;
+    r = PlaceSectionRows(in);
+    EXPECT_FALSE(r.rows[0].input.enabled);
+    EXPECT_EQ(r.rows[2].input.enabled, false);
+    EXPECT_FALSE(r.rows[1].button.visible);
+}
