@@ -4,6 +4,10 @@
 #include <functional>
 #include <optional>
 
+#include "address/address_value.h"
+
+class QWidget;
+
 // The rules of the main window's edit command (`Form1.Редактирование`), which
 // edits the structured value of an Исправить field (an address) and writes
 // the new value and its readable text back; and the seam through which it
@@ -27,17 +31,24 @@ QString CopyListXmlValue(int record);
 struct AddressEditRequest {
     QString input;         // an address value in mode 0, a Location fragment otherwise
     int mode = 0;          // 0 plain value, 1 Location, 2 Location without street and house
-    QString ownerCaption;  // the opener's caption, blanks squeezed
+    QString ownerCaption;  // the opener's caption
     int valueElement = -1; // the field that receives the value
     int textElement = -1;  // the field that receives the readable address
+    // What the editor reads of the document: the classifier path setting
+    // (field ПутьККладр), region names, and the option that writes each
+    // element's type word first (field МПАдресПреф).
+    QString kladrPathSetting;
+    RegionNameLookup regionName;
+    bool typeFirst = false;
+    QWidget* parent = nullptr;
 };
 // What it gives back when the user accepted.
 struct AddressEditResult {
     QString value;     // the new address value or Location fragment
     QString fullText;  // the readable address, parts joined with ", "
 };
-// Shows the address editor modally; nothing when it was cancelled. In mode 0
-// with the main window as owner the editor has written both fields itself.
+// Shows the address editor modally; nothing when it was cancelled. The
+// caller writes the fields.
 using AddressEditorRunner = std::function<std::optional<AddressEditResult>(const AddressEditRequest&)>;
 // The process-wide runner (the address dialog); tests replace it.
 AddressEditorRunner& AddressEditorDialog();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QTabBar>
 
@@ -106,6 +107,22 @@ void Form1FieldEditing::chooseColour(int element)
     setFieldText(element, ColourFieldText(chosen->red(), chosen->green(), chosen->blue()));
 }
 
+AddressEditRequest Form1FieldEditing::addressRequest(int valueElement, int textElement) const
+{
+    const DocumentDefinition& def = m_form.definition();
+    AddressEditRequest request;
+    request.valueElement = valueElement;
+    request.textElement = textElement;
+    const int kladrRow = def.НомерЗакладки(FieldKeys::ПутьККладр);
+    request.kladrPathSetting = kladrRow < 0 ? QString() : fieldText(kladrRow);
+    request.regionName = DefinitionRegionNames(def);
+    const int prefixRow = def.НомерЗакладки(FieldKeys::МПАдресПреф);
+    const auto* prefix = qobject_cast<const QCheckBox*>(prefixRow < 0 ? nullptr : elementControl(prefixRow, 0));
+    request.typeFirst = prefix && prefix->isChecked();
+    request.parent = &m_form;
+    return request;
+}
+
 void Form1FieldEditing::editAddress(int element)
 {
     hideCellEditors();
@@ -125,12 +142,10 @@ void Form1FieldEditing::editAddress(int element)
         return;
     case AddressButtonPlan::Route::PairedFields: {
         EditSourceElement = EditTargetElement = -1;
-        AddressEditRequest request;
+        AddressEditRequest request = addressRequest(plan.valueElement, plan.textElement);
         request.input = fieldText(plan.valueElement);
         request.mode = 0;
         request.ownerCaption = m_form.windowTitle();
-        request.valueElement = plan.valueElement;
-        request.textElement = plan.textElement;
         DialogAccepted = false;
         DialogValue = 0;
         const std::optional<AddressEditResult> result = AddressEditorDialog()(request);
@@ -162,12 +177,10 @@ void Form1FieldEditing::Редактирование(bool itsCopy, bool rj)
         return;
     }
     DialogAccepted = false;
-    AddressEditRequest request;
+    AddressEditRequest request = addressRequest(source, target);
     request.input = itsCopy ? CopyListXmlValue(DialogValue) : fieldText(source);
     request.mode = *mode;
     request.ownerCaption = SqueezeSpaces(m_form.windowTitle());
-    request.valueElement = source;
-    request.textElement = target;
     DialogValue = *mode;
     const std::optional<AddressEditResult> result = AddressEditorDialog()(request);
     if (!result)

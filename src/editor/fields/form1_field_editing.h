@@ -93,6 +93,7 @@ private:
     const FieldDefinition* fieldOf(int element) const;
     void setFieldText(int element, const QString& text);
     void editAddress(int element);
+    struct AddressEditRequest addressRequest(int valueElement, int textElement) const;
     void chooseFont(int element);
     void chooseColour(int element);
     void insertIntoText(QWidget* control, const QString& symbol);

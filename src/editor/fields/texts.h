@@ -28,6 +28,8 @@ inline const QString МПВсеФайлыОдинПуть = QStringLiteral("МП
 // Computed fields.
 inline const QString ПутьККладр = QStringLiteral("ПутьККладр");
 inline const QString XMLДопФайлы = QStringLiteral("XMLДопФайлы");
+// The document option that writes an address element's type word first.
+inline const QString МПАдресПреф = QStringLiteral("МПАдресПреф");
 }  // namespace FieldKeys
 
 namespace FieldTexts {

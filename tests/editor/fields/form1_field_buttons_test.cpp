@@ -85,6 +85,7 @@ struct ButtonWindow : ::testing::Test {
 TEST_F(ButtonWindow, AddressButtonWritesTheValueAndTheReadableAddress)
 {
     load();
+    setText("ПутьККладр", "/data/kladr.sqlite");
     setText("ЮЛАдресЮЛXML", "<Location>old</Location>");
     setText("ЮЛАдресЮЛ", "старый");
     DocumentModified = false;
@@ -96,6 +97,8 @@ TEST_F(ButtonWindow, AddressButtonWritesTheValueAndTheReadableAddress)
     EXPECT_EQ(requests[0].mode, 1) << "tAddressInpFull";
     EXPECT_EQ(requests[0].valueElement, row("ЮЛАдресЮЛXML"));
     EXPECT_EQ(requests[0].textElement, row("ЮЛАдресЮЛ"));
+    EXPECT_EQ(requests[0].kladrPathSetting, "/data/kladr.sqlite");
+    EXPECT_EQ(requests[0].parent, window.get());
     EXPECT_EQ(text("ЮЛАдресЮЛ"), "старый");
     EXPECT_FALSE(DocumentModified);
     EXPECT_EQ(EditSourceElement, -1);
@@ -245,4 +248,30 @@ TEST_F(ButtonWindow, BrowseButtonsGoToTheirChoosers)
     OpenFileDialogRunner() = [&xml](const OpenFileRequest&) -> std::optional<QString> { return xml; };
     press("XMLПутьКФайлу");
     EXPECT_EQ(text("XMLПутьКФайлу"), xml);
+}
+
+TEST_F(ButtonWindow, OlderDocumentsEditThePlainAddressOfAFixedPair)
+{
+    services.openVersionTemplate = [this](int version) {
+        def.SchemaVersionCode = short(version);
+        window->ИзменитьВерсиюXML();
+        window->CreateBareDocument();
+        return true;
+    };
+    load();
+    {
+        ScriptedAsker asker({Msg::Yes, Msg::Cancel});
+        window->ChangeXmlVersion(2);
+    }
+    ASSERT_EQ(def.SchemaVersionCode, 2);
+    const QString plain = "1'2'3'4'5'6'7'8'9'10'11'12'13'14'15'16";
+    setText("ЗУАдресНовоеXML", plain);
+    addressAnswer = AddressEditResult{"a'b'c'd'e'f'g'h'i'j'k'l'm'n'o'p", "обл. Тверская, г. Тверь, "};
+    press("ЗУАдресНовоеXML");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].mode, 0);
+    EXPECT_EQ(requests[0].input, plain);
+    EXPECT_EQ(requests[0].textElement, row("ЗУАдресНовое"));
+    EXPECT_EQ(text("ЗУАдресНовоеXML"), "a'b'c'd'e'f'g'h'i'j'k'l'm'n'o'p");
+    EXPECT_EQ(text("ЗУАдресНовое"), "обл. Тверская, г. Тверь");
 }
