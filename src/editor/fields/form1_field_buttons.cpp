@@ -151,11 +151,10 @@ void Form1FieldEditing::editAddress(int element)
         const std::optional<AddressEditResult> result = AddressEditorDialog()(request);
         if (!result)
             return;
-        // The plain value's readable text ends in a separator of its own.
-        QString text = result->fullText.trimmed();
-        text.chop(1);
+        // Its readable text ends in a separator; only that is dropped, never a
+        // letter of an address that lacks one.
         setFieldText(plan.valueElement, result->value);
-        setFieldText(plan.textElement, text);
+        setFieldText(plan.textElement, ReadableAddress(result->fullText));
         return;
     }
     }
