@@ -13,6 +13,7 @@
 #include "editor/commands/copy_fields_window.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
+#include "document/document_reader.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
@@ -99,6 +100,7 @@ void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
+    InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
     InstallCopyFieldsService(*window);

@@ -72,6 +72,7 @@ public:
     SecondEditorDefinition& definition() { return m_def; }
     SectionInstanceTable& instances() { return m_instances; }
     DialogServices& services() { return m_services; }
+    Form1* mainWindow() const { return m_main; }
     QHash<int, QString>& calculatedValues() { return m_calculated; }
     bool formLoaded() const { return m_formLoaded; }
 

@@ -13,6 +13,7 @@
 #include "app/twips.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/frm_md_multi.h"
+#include "subdocument/dialog_sub_document.h"
 #include "editor/windows/texts.h"
 
 namespace {
@@ -33,6 +34,7 @@ bool IsCellEditorName(const QString& name)
 DialogServices SecondEditorServices()
 {
     DialogServices services;
+    AddSubDocumentServices(services);
     return services;
 }
 
