@@ -14,14 +14,6 @@ std::optional<int> MainAddressDialogMode(const QString& kind, const QString& dic
     return std::nullopt;
 }
 
-QString ReadableAddress(const QString& fullText)
-{
-    QString text = fullText.trimmed();
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
-    return text;
-}
-
 QString CopyListXmlValue(int record)
 {
     if (record < 0 || record >= int(CopyList.size()))
@@ -31,8 +23,6 @@ QString CopyListXmlValue(int record)
 
 AddressEditorRunner& AddressEditorDialog()
 {
-    static AddressEditorRunner runner = [](const AddressEditRequest&) -> std::optional<AddressEditResult> {
-        return std::nullopt;
-    };
+    static AddressEditorRunner runner = ShowAddressDialog;
     return runner;
 }

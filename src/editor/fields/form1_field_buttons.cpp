@@ -5,7 +5,6 @@
 
 #include "app/asker.h"
 #include "app/shared_state.h"
-#include "app/utilities/text_helpers.h"
 #include "dialogs/picker_dialogs.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/fields/edit_command.h"
@@ -107,12 +106,10 @@ void Form1FieldEditing::chooseColour(int element)
     setFieldText(element, ColourFieldText(chosen->red(), chosen->green(), chosen->blue()));
 }
 
-AddressEditRequest Form1FieldEditing::addressRequest(int valueElement, int textElement) const
+AddressDialogRequest Form1FieldEditing::addressRequest() const
 {
     const DocumentDefinition& def = m_form.definition();
-    AddressEditRequest request;
-    request.valueElement = valueElement;
-    request.textElement = textElement;
+    AddressDialogRequest request;
     const int kladrRow = def.НомерЗакладки(FieldKeys::ПутьККладр);
     request.kladrPathSetting = kladrRow < 0 ? QString() : fieldText(kladrRow);
     request.regionName = DefinitionRegionNames(def);
@@ -142,19 +139,17 @@ void Form1FieldEditing::editAddress(int element)
         return;
     case AddressButtonPlan::Route::PairedFields: {
         EditSourceElement = EditTargetElement = -1;
-        AddressEditRequest request = addressRequest(plan.valueElement, plan.textElement);
+        AddressDialogRequest request = addressRequest();
         request.input = fieldText(plan.valueElement);
         request.mode = 0;
-        request.ownerCaption = m_form.windowTitle();
         DialogAccepted = false;
-        DialogValue = 0;
-        const std::optional<AddressEditResult> result = AddressEditorDialog()(request);
-        if (!result)
+        const AddressDialogOutcome outcome = AddressEditorDialog()(request);
+        if (!outcome.accepted)
             return;
         // Its readable text ends in a separator; only that is dropped, never a
         // letter of an address that lacks one.
-        setFieldText(plan.valueElement, result->value);
-        setFieldText(plan.textElement, ReadableAddress(result->fullText));
+        setFieldText(plan.valueElement, outcome.result);
+        setFieldText(plan.textElement, outcome.displayText());
         return;
     }
     }
@@ -176,15 +171,14 @@ void Form1FieldEditing::Редактирование(bool itsCopy, bool rj)
         return;
     }
     DialogAccepted = false;
-    AddressEditRequest request = addressRequest(source, target);
+    AddressDialogRequest request = addressRequest();
     request.input = itsCopy ? CopyListXmlValue(DialogValue) : fieldText(source);
     request.mode = *mode;
-    request.ownerCaption = SqueezeSpaces(m_form.windowTitle());
     DialogValue = *mode;
-    const std::optional<AddressEditResult> result = AddressEditorDialog()(request);
-    if (!result)
+    const AddressDialogOutcome outcome = AddressEditorDialog()(request);
+    if (!outcome.accepted)
         return;
     hideCellEditors();
-    setFieldText(source, result->value);
-    setFieldText(target, ReadableAddress(result->fullText));
+    setFieldText(source, outcome.result);
+    setFieldText(target, outcome.displayText());
 }

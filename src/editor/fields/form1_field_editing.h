@@ -93,7 +93,8 @@ private:
     const FieldDefinition* fieldOf(int element) const;
     void setFieldText(int element, const QString& text);
     void editAddress(int element);
-    struct AddressEditRequest addressRequest(int valueElement, int textElement) const;
+    // The address editor's request with what it reads of this window.
+    struct AddressDialogRequest addressRequest() const;
     void chooseFont(int element);
     void chooseColour(int element);
     void insertIntoText(QWidget* control, const QString& symbol);

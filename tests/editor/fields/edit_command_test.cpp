@@ -22,24 +22,6 @@ TEST(EditCommand, AddressModeByKindAndDictionary)
         EXPECT_EQ(MainAddressDialogMode(c.kind, c.dictionary), c.mode) << c.kind << " " << c.dictionary;
 }
 
-TEST(EditCommand, ReadableAddressLosesOneFinalComma)
-{
-    struct Case {
-        const char* full;
-        const char* readable;
-    };
-    const Case cases[] = {
-        {"г. Москва, ул. Тверская,", "г. Москва, ул. Тверская"},
-        {"  г. Москва, д. 1, ", "г. Москва, д. 1"},
-        {"а,,", "а,"},
-        {"г. Москва", "г. Москва"},
-        {",", ""},
-        {"", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReadableAddress(c.full), c.readable) << c.full;
-}
-
 TEST(EditCommand, CopyListValueIsBoundsChecked)
 {
     CopyList.assign(1, CopyListRecord{});

@@ -34,7 +34,7 @@ struct ButtonWindow : ::testing::Test {
         SectionInstances.clear();
         DocumentModified = false;
         EditSourceElement = EditTargetElement = -1;
-        AddressEditorDialog() = [this](const AddressEditRequest& r) {
+        AddressEditorDialog() = [this](const AddressDialogRequest& r) {
             requests.push_back(r);
             return addressAnswer;
         };
@@ -76,8 +76,8 @@ struct ButtonWindow : ::testing::Test {
     Form1Services services;
     std::unique_ptr<Form1> window;
     Form1FieldEditing* editing = nullptr;
-    std::optional<AddressEditResult> addressAnswer;
-    std::vector<AddressEditRequest> requests;
+    AddressDialogOutcome addressAnswer;  // cancelled unless a test says otherwise
+    std::vector<AddressDialogRequest> requests;
 };
 
 }  // namespace
@@ -90,13 +90,10 @@ TEST_F(ButtonWindow, AddressButtonWritesTheValueAndTheReadableAddress)
     setText("ЮЛАдресЮЛ", "старый");
     DocumentModified = false;
 
-    addressAnswer = std::nullopt;  // cancelled
     press("ЮЛАдресЮЛXML");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].input, "<Location>old</Location>");
     EXPECT_EQ(requests[0].mode, 1) << "tAddressInpFull";
-    EXPECT_EQ(requests[0].valueElement, row("ЮЛАдресЮЛXML"));
-    EXPECT_EQ(requests[0].textElement, row("ЮЛАдресЮЛ"));
     EXPECT_EQ(requests[0].kladrPathSetting, "/data/kladr.sqlite");
     EXPECT_EQ(requests[0].parent, window.get());
     EXPECT_EQ(text("ЮЛАдресЮЛ"), "старый");
@@ -104,14 +101,14 @@ TEST_F(ButtonWindow, AddressButtonWritesTheValueAndTheReadableAddress)
     EXPECT_EQ(EditSourceElement, -1);
     EXPECT_EQ(EditTargetElement, -1);
 
-    addressAnswer = AddressEditResult{"<Location>new</Location>", "  г. Москва, ул. Тверская, д. 1, "};
+    addressAnswer = {true, "<Location>new</Location>", "  г. Москва, ул. Тверская, д. 1, ", ""};
     press("ЮЛАдресЮЛXML");
     EXPECT_EQ(text("ЮЛАдресЮЛXML"), "<Location>new</Location>");
     EXPECT_EQ(text("ЮЛАдресЮЛ"), "г. Москва, ул. Тверская, д. 1");
     EXPECT_TRUE(DocumentModified);
     EXPECT_EQ(EditSourceElement, -1);
 
-    addressAnswer = AddressEditResult{"<Location/>", ""};
+    addressAnswer = {true, "<Location/>", "", ""};
     press("ЮЛАдресЮЛXML");
     EXPECT_EQ(text("ЮЛАдресЮЛ"), "") << "an empty address empties the display field";
 }
@@ -266,12 +263,11 @@ TEST_F(ButtonWindow, OlderDocumentsEditThePlainAddressOfAFixedPair)
     ASSERT_EQ(def.SchemaVersionCode, 2);
     const QString plain = "1'2'3'4'5'6'7'8'9'10'11'12'13'14'15'16";
     setText("ЗУАдресНовоеXML", plain);
-    addressAnswer = AddressEditResult{"a'b'c'd'e'f'g'h'i'j'k'l'm'n'o'p", "обл. Тверская, г. Тверь, "};
+    addressAnswer = {true, "a'b'c'd'e'f'g'h'i'j'k'l'm'n'o'p", "обл. Тверская, г. Тверь, ", ""};
     press("ЗУАдресНовоеXML");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].mode, 0);
     EXPECT_EQ(requests[0].input, plain);
-    EXPECT_EQ(requests[0].textElement, row("ЗУАдресНовое"));
     EXPECT_EQ(text("ЗУАдресНовоеXML"), "a'b'c'd'e'f'g'h'i'j'k'l'm'n'o'p");
     EXPECT_EQ(text("ЗУАдресНовое"), "обл. Тверская, г. Тверь");
 }
