@@ -150,3 +150,12 @@ inline const QString Next = QStringLiteral("Далее >");
 inline const QString Close = QStringLiteral("Закрыть");
 inline const QString Resource = QStringLiteral(":/dialogs/tips.xml");
 }  // namespace TipsText
+
+// The folder browser and the drive picker.
+namespace PickerTexts {
+inline const QString BrowseFolderTitle = QStringLiteral("Выберите папку:");
+inline const QString DriveCaption = QStringLiteral("Выбор диска");
+inline const QString DriveFrame = QStringLiteral("Выберите диск:");
+inline const QString DriveMissing = QStringLiteral(
+    "Выбранный диск не существует, либо не готов носитель. Выберите другой диск или нажмите Отмена.");
+}  // namespace PickerTexts
