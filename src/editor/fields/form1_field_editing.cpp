@@ -18,6 +18,7 @@
 #include "document/export_parameters.h"
 #include "document/table_settings.h"
 #include "document/text_file.h"
+#include "editor/commands/attachment_choosers.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/commands/symbol_insertion.h"
 #include "editor/fields/texts.h"
@@ -54,6 +55,17 @@ Form1FieldEditing* ConnectFieldEditing(Form1& form)
     // The Parameters command is the edit command's settings branch.
     editing->settingsDialog = s.openSettings;
     s.openSettings = [editing] { editing->Редактирование(false, true); };
+    // The browse fields' image and folder choosers are the window's attachment
+    // choosers, installed with its grid editing.
+    Form1* owner = &form;
+    editing->chooseImageFile = [owner](const QString& current) {
+        ChooserHost* host = ChoosersOf(*owner);
+        return host ? ChooseImageFile(*host, current, false) : current;
+    };
+    editing->chooseFolder = [owner](const QString& current, int element) {
+        ChooserHost* host = ChoosersOf(*owner);
+        return host ? ChooseFolderPath(*host, current, true, element) : current;
+    };
     if (!s.cacheXmlParameters) {
         Form1* window = &form;
         s.cacheXmlParameters = [window] {

@@ -48,8 +48,8 @@ public:
     std::function<void()> settingsDialog;
     // The image chooser (`ChooseImageFile`, one file) and the folder chooser
     // (`ChooseFolderPath` of a folder field) of browse fields: the text for
-    // the field, the current text when nothing was chosen. Empty: the button
-    // leaves the field as it is.
+    // the field, the current text when nothing was chosen. By default the
+    // window's attachment choosers.
     std::function<QString(const QString& current)> chooseImageFile;
     std::function<QString(const QString& current, int element)> chooseFolder;
 
