@@ -74,6 +74,7 @@ public:
     DialogServices& services() { return m_services; }
     QHash<int, QString>& calculatedValues() { return m_calculated; }
     bool formLoaded() const { return m_formLoaded; }
+    Form1* mainWindow() const { return m_main; }
 
     // --- life (frm_md_multi_load.cpp)
     void Form_Load();

@@ -11,6 +11,7 @@
 
 #include "app/shared_state.h"
 #include "app/twips.h"
+#include "editor/commands/dialog_services.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/frm_md_multi.h"
 #include "editor/windows/texts.h"
@@ -33,6 +34,7 @@ bool IsCellEditorName(const QString& name)
 DialogServices SecondEditorServices()
 {
     DialogServices services;
+    AddDialogEditorServices(services);
     return services;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+// Small services of the sub-record dialog: the declarant kind of its
+// drop-down button, the address value the address editor opens with, and the
+// digit test of the settings validation.
+
+// The declarant kind a menu item stands for: items 1 to 3 as they are, any
+// other index is the physical person (0).
+int DeclarantKindOfItem(int item);
+// The image of the declarant button for a kind: 44 to 47.
+int DeclarantButtonImage(int kind);
+
+// Turns a region code into the region's name (the main window's "dRegionsRF"
+// dictionary); "" when the code is unknown.
+using RegionNameLookup = std::function<QString(const QString& code)>;
+
+// The 16 apostrophe-separated parts (KLADR, OKATO, postal code, region name,
+// district, city, locality, street, three levels and the apartment, urban
+// district, soviet village, note, other) of a location XML whose root is
+// "Location"; "" for any other text.
+QString LocationXmlToAddressValue(const QString& text, const RegionNameLookup& regionName);
+
+// True when some character of the text is not a decimal digit; false for "".
+bool HasNonDigit(const QString& text);

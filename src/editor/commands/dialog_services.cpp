@@ -1,0 +1,265 @@
+#include "editor/commands/dialog_services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabBar>
+
+#include "app/asker.h"
+#include "app/shared_state.h"
+#include "definition/element_addressing.h"
+#include "dialogs/document_picker_window.h"
+#include "editor/commands/copy_document.h"
+#include "editor/commands/dialog_calculate.h"
+#include "editor/commands/dialog_clear.h"
+#include "editor/commands/dialog_dictionary.h"
+#include "editor/commands/texts.h"
+#include "editor/fields/form1_field_editing.h"
+#include "editor/fields/main_field_workers.h"
+#include "editor/grids/grid_control.h"
+#include "editor/windows/form1.h"
+#include "editor/windows/frm_md_multi.h"
+#include "editor/windows/section_instances.h"
+#include "editor/windows/section_screen.h"
+
+namespace {
+const QString kPrefixFilterKey = QStringLiteral("МПФильтр");
+
+QString ReadText(QWidget* control) { return FieldControlText(control); }
+
+GridControl* GridOf(QWidget* control) { return qobject_cast<GridControl*>(control); }
+
+bool ReadGridSize(QWidget* control, int& rows, int& cols)
+{
+    GridControl* g = GridOf(control);
+    if (!g)
+        return false;
+    rows = g->rows();
+    cols = g->cols();
+    return true;
+}
+
+QString ReadCell(QWidget* control, int row, int col)
+{
+    GridControl* g = GridOf(control);
+    if (!g || row < 0 || row >= g->rows() || col < 0 || col >= g->cols())
+        return {};
+    return g->textMatrix(row, col);
+}
+
+// The dialog's fields and grids.
+class DialogReader : public CopyElementReader {
+public:
+    explicit DialogReader(const frmMDMulti& d) : m_d(d) {}
+    QString fieldText(int e) const override
+    {
+        const ElementValue v = m_d.Элемент(e, 0);
+        return v.text ? *v.text : ReadText(v.control);
+    }
+    bool gridSize(int e, int& rows, int& cols) const override { return ReadGridSize(m_d.Элемент(e, 0).control, rows, cols); }
+    QString cell(int e, int r, int c) const override { return ReadCell(m_d.Элемент(e, 0).control, r, c); }
+
+private:
+    const frmMDMulti& m_d;
+};
+
+// The main window's tabs, fields and grids.
+class MainView : public CopyDocumentView {
+public:
+    explicit MainView(Form1& f) : m_f(f) {}
+    QString fieldText(int e) const override
+    {
+        const ElementValue v = m_f.Элемент(e, 0);
+        return v.text ? *v.text : ReadText(v.control);
+    }
+    bool gridSize(int e, int& rows, int& cols) const override { return ReadGridSize(m_f.Элемент(e, 0).control, rows, cols); }
+    QString cell(int e, int r, int c) const override { return ReadCell(m_f.Элемент(e, 0).control, r, c); }
+    int tabCount() const override { return m_f.TS1 ? m_f.TS1->count() : 0; }
+    QString tabTag(int t) const override { return m_f.TS1->tabData(t - 1).toString(); }
+    QString tabCaption(int t) const override { return m_f.TS1->tabText(t - 1); }
+    bool instanceAdded(const QString& key, int instance) const override
+    {
+        return SectionInstances.added(m_f.НомерРаздела(key), instance);
+    }
+
+private:
+    Form1& m_f;
+};
+
+bool IsCellEditor(const QString& name)
+{
+    return name == QLatin1String("CmU2") || name == QLatin1String("ICm1") || name == QLatin1String("txtEdit")
+           || name == QLatin1String("CmT");
+}
+
+// The code prefix of the opening field, unless the main window's
+// "МПФильтр" box switches the filter off.
+QString DictionaryPrefix(const frmMDMulti& d)
+{
+    Form1* main = d.mainWindow();
+    if (!main)
+        return d.filtrDoc;
+    const int row = main->НомерЗакладки(kPrefixFilterKey);
+    if (row < 0)
+        return d.filtrDoc;
+    auto* box = qobject_cast<QCheckBox*>(main->Элемент(row, 0).control);
+    if (!box)
+        return d.filtrDoc;
+    return box->isChecked() ? d.filtrDoc : QString();
+}
+
+void FillDictionaryCombo(frmMDMulti& d, QComboBox* combo, const QString& id)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    combo->addItems(DialogDictionaryComboItems(d.definition().Dictionaries, id, DictionaryPrefix(d)));
+}
+
+// frmMDMulti.CopyFrom(True): the selected field or grid row of the dialog
+// takes the details of a document found in the main window.
+void CopyDocumentIntoDialog(frmMDMulti& d)
+{
+    QWidget* active = QApplication::focusWidget();
+    const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
+    if (element < 0) {
+        MsgBox(CommandTexts::kSelectFirst, Msg::OkOnly | Msg::Exclamation);
+        return;
+    }
+    Form1* main = d.mainWindow();
+    if (!main)
+        return;
+    const int fieldRow = ElementFieldRow(element);
+    const auto& fields = d.definition().Fields;
+    int row = -1;
+    if (fieldRow >= 0 && fieldRow < int(fields.size()) && fields[size_t(fieldRow)].Kind == QStringLiteral("Таблица")) {
+        GridControl* g = GridOf(d.Элемент(element, 0).control);
+        row = g ? g->row() : 1;
+        if (!g || row > g->rows() - 1 || row < 1)
+            row = 1;
+    }
+    DialogReader reader(d);
+    MainView view(*main);
+    DocumentDefinition& mainDef = main->definition();
+    CopyRun run;
+    run.sourceFields = &fields;
+    run.sourceColumns = &d.definition().Columns;
+    run.sourceWindow = &reader;
+    run.mainFields = &mainDef.Fields;
+    run.mainColumns = &mainDef.Columns;
+    run.main = &view;
+    run.ownerIsDialog = true;
+    run.pick = [&](const std::vector<CopyRecord>& list) {
+        auto caption = [&mainDef](int r) {
+            return r >= 0 && r < int(mainDef.Fields.size()) ? mainDef.Fields[size_t(r)].Caption : QString();
+        };
+        auto tab = [main](int t) { return main->TS1 ? main->TS1->tabText(t - 1) : QString(); };
+        return ShowDocumentPicker(list, caption, tab, [main] { main->Toolbar1_ButtonClick(QStringLiteral("Help")); }, &d);
+    };
+    run.edit = [&d] {
+        if (d.services().editField)
+            d.services().editField(d, true);
+    };
+    CopyDocumentFromOtherTab(run, element, row);
+}
+// frmMDMulti.Расчет: composes the selected field from the other fields of
+// the sub-record.
+void CalculateDialogField(frmMDMulti& d)
+{
+    QWidget* active = QApplication::focusWidget();
+    const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
+    const auto& fields = d.definition().Fields;
+    const int row = ElementFieldRow(element);
+    if (element < 0 || row < 0 || row >= int(fields.size())) {
+        d.setStatusText(CommandTexts::kNotCalculated);
+        MsgBox(CommandTexts::kSelectForCalculation, Msg::OkOnly | Msg::Exclamation);
+        return;
+    }
+    if (d.services().hideCellEditors)
+        d.services().hideCellEditors(d);
+    const DialogCalculation what = DialogCalculationFor(fields[size_t(row)]);
+    if (what == DialogCalculation::Refused) {
+        MsgBox(CommandTexts::kNoCalculation, Msg::OkOnly | Msg::Exclamation);
+        return;
+    }
+    QWidget* target = d.Элемент(element, 0).control;
+    GridControl* grid = GridOf(target);
+    const QString current = grid ? grid->textMatrix(grid->row(), grid->col()) : ReadText(target);
+    if (CalculationNeedsQuestion(current)
+        && MsgBox(CommandTexts::kOverwriteCalculated, Msg::OkCancel | Msg::Question) != Msg::Ok)
+        return;
+    const QString text = ComposeDialogText(what, fields, d.definition().Columns, DialogReader(d));
+    if (grid)
+        grid->setTextMatrix(grid->row(), grid->col(), text);
+    else
+        SetFieldControlText(target, text);
+    d.NoSaveM = true;
+    d.ЗаголовокОкна();
+}
+
+// frmMDMulti.ClearSectionFields: empties the fields of the scope in every
+// added instance.
+void ClearSectionFields(frmMDMulti& d, int scope)
+{
+    const auto& fields = d.definition().Fields;
+    for (int t = 0; t < d.TS1->count(); ++t) {
+        const QString tag = d.TS1->tabData(t).toString();
+        const int instance = d.tabInstance(t);
+        if (!d.instances().added(d.FindSectionIndex(tag), instance))
+            continue;
+        for (int row = 0; row < int(fields.size()); ++row) {
+            const FieldDefinition& f = fields[size_t(row)];
+            if (f.SectionKey != tag || !KeyInClearScope(f.FieldKey, scope))
+                continue;
+            QWidget* control = d.Элемент((instance - 1) * 1000 + row, 0).control;
+            switch (ClearActionOfKind(f.Kind)) {
+            case ClearAction::Keep: break;
+            case ClearAction::EmptyGrid: ClearGridToOneRow(control); break;
+            case ClearAction::EmptyText:
+                if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                    combo->setCurrentIndex(-1);
+                    combo->setEditText(QString());
+                } else {
+                    SetFieldControlText(control, QString());
+                }
+                break;
+            }
+        }
+    }
+}
+
+// frmMDMulti.AskClearFields: -1 a new empty sub-record, 0 the print fields,
+// 1 the fragment's fields.
+void AskClearFields(frmMDMulti& d, int scope)
+{
+    if (MsgBox(CommandTexts::kClearQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
+        return;
+    d.setStatusText(CommandTexts::kClearing);
+    if (scope == -1) {
+        if (d.services().createSubRecord)
+            d.services().createSubRecord(d);
+    } else {
+        ClearSectionFields(d, scope);
+    }
+    d.setStatusText(CommandTexts::kCleared);
+    d.NoSaveM = true;
+    d.ЗаголовокОкна();
+}
+}  // namespace
+
+void AddDialogEditorServices(DialogServices& s)
+{
+    s.fillDictionaryCombo = FillDictionaryCombo;
+    s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
+    s.askClearFields = AskClearFields;
+    s.calculate = CalculateDialogField;
+    auto fieldCopy = s.copyFrom;
+    s.copyFrom = [fieldCopy](frmMDMulti& d, bool docXml) {
+        if (!docXml) {
+            if (fieldCopy)
+                fieldCopy(d, false);
+            return;
+        }
+        CopyDocumentIntoDialog(d);
+    };
+}
