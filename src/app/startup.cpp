@@ -10,8 +10,10 @@
 #include "app/splash_window.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "editor/commands/copy_fields_window.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
+#include "document/document_reader.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
@@ -98,8 +100,10 @@ void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
+    InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
+    InstallCopyFieldsService(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

@@ -78,6 +78,10 @@ QString TableSettingsText(const DocumentLayout& layout, const std::vector<int>& 
 
 bool RewriteWithBackup(const QString& path, const QString& text)
 {
+    // Written after every save: a file that would not change is left alone,
+    // and so is its backup.
+    if (ReadAnsiFile(path) == text)
+        return true;
     CopyToBackup(path, BackupName(path));
     return WriteAnsiFileAtomically(path, text);
 }

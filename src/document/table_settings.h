@@ -33,5 +33,6 @@ QString TableSettingsText(const DocumentLayout& layout, const std::vector<int>& 
                           const std::vector<int>& defaultLines, const std::vector<int>& defaultPercents,
                           const std::vector<MeasuredTable>& tables);
 
-// Copies the file to its "_bak" name and writes the text in its place.
+// Copies the file to its "_bak" name and writes the text in its place; a
+// file that already holds the text is left as it is.
 bool RewriteWithBackup(const QString& path, const QString& text);

@@ -76,3 +76,22 @@ inline const QString kOpenFilter = QStringLiteral(
     "Реконтур (*.grt *.GRT);;Реконтур XML-файл (*.XML *.xml);;Все файлы (*)");
 
 }  // namespace DocTexts
+
+// The section snapshot between schema versions and its conversion.
+namespace SnapshotTexts {
+inline const QString kRoot = QStringLiteral("root");
+inline const QString kRowPrefix = QStringLiteral("строка");
+inline const QString kColumnPrefix = QStringLiteral("столбец");
+inline const QString kSnapshotField = QStringLiteral("XMLConvert");
+inline const QString kLegal = QStringLiteral("Юрлицо");
+inline const QString kAuthority = QStringLiteral("ОрганВласти");
+inline const QString kAgent = QStringLiteral("Представитель");
+inline const QString kParcels = QStringLiteral("Участки");
+inline const QString kRealty = QStringLiteral("Недвижимость");
+inline const QString kDocuments = QStringLiteral("Документы");
+inline const QString kObjectKind = QStringLiteral("НВидОбъекта");
+inline const QString kLandParcel = QStringLiteral("Земельный участок");
+inline const QString kImageTable = QStringLiteral("ДокументИзоТ");
+inline const QString kParcelNumber = QStringLiteral("ЗУНомер");
+inline const QString kRealtyNumber = QStringLiteral("НКадНомер");
+}  // namespace SnapshotTexts

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 
+#include "document/document_reader.h"
 #include "app/shared_state.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
@@ -124,7 +125,11 @@ void Form1ImportTarget::repaint() { m_form.repaint(); }
 
 void Form1ImportTarget::setDocumentModified(bool modified) { DocumentModified = modified; }
 
-void Form1ImportTarget::refreshTitleAndRecentFiles() { m_form.ЗаголовокОкна(); }
+void Form1ImportTarget::refreshTitleAndRecentFiles()
+{
+    m_form.ЗаголовокОкна();
+    ПоследнийФайл(m_form);
+}
 
 void Form1ImportTarget::showParcelSelection()
 {

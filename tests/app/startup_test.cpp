@@ -80,8 +80,9 @@ TEST(Startup, MainShowsTheSplashThenRegistersTheTypeAndShowsTheMainWindow)
         if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible())
             mainWindow = m;
     ASSERT_NE(mainWindow, nullptr);
-    // the editor's main window, titled for a new document without a name
-    EXPECT_EQ(mainWindow->windowTitle(), AppTitle + QLatin1Char(' ') + ProgramVersionText());
+    // the editor's main window, titled for the new document it starts with
+    EXPECT_EQ(mainWindow->windowTitle(),
+              DocDefaultName + QStringLiteral(" 1 - ") + AppTitle + QLatin1Char(' ') + ProgramVersionText());
     mainWindow->close();
 }
 

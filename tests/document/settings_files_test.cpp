@@ -75,6 +75,8 @@ TEST(TableSettings, RewriteKeepsThePreviousFileAsBackup)
     const QString path = dir.filePath("inigrt_03.txt");
     ASSERT_TRUE(RewriteWithBackup(path, "first\r\n"));
     ASSERT_TRUE(RewriteWithBackup(path, "second\r\n"));
+    ASSERT_TRUE(RewriteWithBackup(path, "second\r\n"));  // unchanged: the backup keeps "first"
+    EXPECT_EQ(*ReadAnsiFile(dir.filePath("inigrt_03_bak.txt")), "first\r\n");
     ASSERT_TRUE(RewriteWithBackup(path, ""));
     EXPECT_EQ(*ReadAnsiFile(path), "");
     EXPECT_EQ(*ReadAnsiFile(dir.filePath("inigrt_03_bak.txt")), "second\r\n");

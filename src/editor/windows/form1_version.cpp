@@ -9,7 +9,9 @@
 #include "app/asker.h"
 #include "app/process_names.h"
 #include "app/settings_keys.h"
+#include "document/snapshot.h"
 #include "editor/windows/form1.h"
+#include "editor/windows/form1_snapshot.h"
 #include "platform/app_settings.h"
 #include "app/shared_state.h"
 #include "editor/windows/texts.h"
@@ -56,10 +58,21 @@ void Form1::ChangeXmlVersion(int version)
         return;
     if (MsgBox(kVersionQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
         return;
+    // As the question promises: the document is saved, and its values follow
+    // it into the document of the new version.
+    if (m_services.saveDocumentCommand)
+        m_services.saveDocumentCommand();
+    const CarriedDocument carried = CollectCarriedDocument(*MakeForm1SnapshotDocument(*this));
     if (!OpenVersionTemplate(DialogValue)) {
         // Nothing was opened: the document and its version stay as they were.
         setStatusText(kVersionTemplateMissing);
         return;
+    }
+    {
+        const bool suppressed = SuppressFieldEvents;
+        SuppressFieldEvents = true;
+        PlaceCarriedDocument(carried, *MakeForm1SnapshotDocument(*this));
+        SuppressFieldEvents = suppressed;
     }
     if (GetAppSetting(SettingsSection::Settings, SettingsKey::NoMSGVersionMPXML).isEmpty()
         && MsgBox(kVersionNotice, Msg::OkCancel | Msg::Information) == Msg::Cancel)

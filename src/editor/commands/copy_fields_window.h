@@ -1,0 +1,8 @@
+#pragma once
+
+class Form1;
+
+// Gives the main window its field copy between section instances
+// (Form1.CopyFrom with docxml false). The document copy (docxml true) stays
+// with whoever fills the service for it.
+void InstallCopyFieldsService(Form1& form);
