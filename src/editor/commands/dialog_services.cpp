@@ -10,6 +10,8 @@
 #include "definition/element_addressing.h"
 #include "dialogs/document_picker_window.h"
 #include "editor/commands/copy_document.h"
+#include "editor/commands/copy_fields_window.h"
+#include "editor/commands/copy_texts.h"
 #include "editor/commands/dialog_calculate.h"
 #include "editor/commands/dialog_clear.h"
 #include "editor/commands/dialog_dictionary.h"
@@ -116,6 +118,54 @@ void FillDictionaryCombo(frmMDMulti& d, QComboBox* combo, const QString& id)
     combo->addItems(DialogDictionaryComboItems(d.definition().Dictionaries, id, DictionaryPrefix(d)));
 }
 
+// The grid row a copy works on: the current row of a table field's grid
+// (1 when it lies outside the data rows), -1 for any other field.
+int SelectedGridRow(const std::vector<FieldDefinition>& fields, int element, QWidget* control)
+{
+    const int fieldRow = ElementFieldRow(element);
+    if (fieldRow < 0 || fieldRow >= int(fields.size()) || fields[size_t(fieldRow)].Kind != QStringLiteral("Таблица"))
+        return -1;
+    GridControl* g = GridOf(control);
+    const int row = g ? g->row() : 1;
+    return (!g || row > g->rows() - 1 || row < 1) ? 1 : row;
+}
+
+// The document picker over the main window's captions.
+int PickDocument(Form1& main, const std::vector<CopyRecord>& list, QWidget* parent)
+{
+    const DocumentDefinition& def = main.definition();
+    auto caption = [&def](int r) { return r >= 0 && r < int(def.Fields.size()) ? def.Fields[size_t(r)].Caption : QString(); };
+    auto tab = [&main](int t) { return main.TS1 ? main.TS1->tabText(t - 1) : QString(); };
+    return ShowDocumentPicker(list, caption, tab, [&main] { main.Toolbar1_ButtonClick(QStringLiteral("Help")); }, parent);
+}
+
+// Form1.CopyFrom(True): the selected field or grid row of the main window
+// takes the details of another document of the same kind.
+void CopyDocumentInMainWindow(Form1& main)
+{
+    const int element = ActiveElement(main);
+    if (element < 0) {
+        MsgBox(CopyTexts::kChooseFieldFirst, Msg::OkOnly | Msg::Exclamation);
+        return;
+    }
+    DocumentDefinition& def = main.definition();
+    const int row = SelectedGridRow(def.Fields, element, main.Элемент(element, 0).control);
+    MainView view(main);
+    const QString tag = main.TS1 ? main.TS1->tabData(main.TS1->currentIndex()).toString() : QString();
+    CopyRun run;
+    run.sourceFields = run.mainFields = &def.Fields;
+    run.sourceColumns = run.mainColumns = &def.Columns;
+    run.sourceWindow = &view;
+    run.main = &view;
+    run.hintDue = def.Sections.SeveralInstances.value(main.НомерРаздела(tag));
+    run.pick = [&main](const std::vector<CopyRecord>& list) { return PickDocument(main, list, &main); };
+    run.edit = [&main] {
+        if (main.services().editField)
+            main.services().editField(true);
+    };
+    CopyDocumentFromOtherTab(run, element, row);
+}
+
 // frmMDMulti.CopyFrom(True): the selected field or grid row of the dialog
 // takes the details of a document found in the main window.
 void CopyDocumentIntoDialog(frmMDMulti& d)
@@ -123,21 +173,14 @@ void CopyDocumentIntoDialog(frmMDMulti& d)
     QWidget* active = QApplication::focusWidget();
     const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
     if (element < 0) {
-        MsgBox(CommandTexts::kSelectFirst, Msg::OkOnly | Msg::Exclamation);
+        MsgBox(CopyTexts::kChooseFieldFirst, Msg::OkOnly | Msg::Exclamation);
         return;
     }
     Form1* main = d.mainWindow();
     if (!main)
         return;
-    const int fieldRow = ElementFieldRow(element);
     const auto& fields = d.definition().Fields;
-    int row = -1;
-    if (fieldRow >= 0 && fieldRow < int(fields.size()) && fields[size_t(fieldRow)].Kind == QStringLiteral("Таблица")) {
-        GridControl* g = GridOf(d.Элемент(element, 0).control);
-        row = g ? g->row() : 1;
-        if (!g || row > g->rows() - 1 || row < 1)
-            row = 1;
-    }
+    const int row = SelectedGridRow(fields, element, d.Элемент(element, 0).control);
     DialogReader reader(d);
     MainView view(*main);
     DocumentDefinition& mainDef = main->definition();
@@ -149,13 +192,7 @@ void CopyDocumentIntoDialog(frmMDMulti& d)
     run.mainColumns = &mainDef.Columns;
     run.main = &view;
     run.ownerIsDialog = true;
-    run.pick = [&](const std::vector<CopyRecord>& list) {
-        auto caption = [&mainDef](int r) {
-            return r >= 0 && r < int(mainDef.Fields.size()) ? mainDef.Fields[size_t(r)].Caption : QString();
-        };
-        auto tab = [main](int t) { return main->TS1 ? main->TS1->tabText(t - 1) : QString(); };
-        return ShowDocumentPicker(list, caption, tab, [main] { main->Toolbar1_ButtonClick(QStringLiteral("Help")); }, &d);
-    };
+    run.pick = [main, &d](const std::vector<CopyRecord>& list) { return PickDocument(*main, list, &d); };
     run.edit = [&d] {
         if (d.services().editField)
             d.services().editField(d, true);
@@ -261,5 +298,19 @@ void AddDialogEditorServices(DialogServices& s)
             return;
         }
         CopyDocumentIntoDialog(d);
+    };
+}
+
+void InstallDocumentCopyService(Form1& form)
+{
+    Form1Services& s = form.services();
+    auto fieldCopy = s.copyFrom;
+    s.copyFrom = [&form, fieldCopy](bool fromDocument) {
+        if (!fromDocument) {
+            if (fieldCopy)
+                fieldCopy(false);
+            return;
+        }
+        CopyDocumentInMainWindow(form);
     };
 }

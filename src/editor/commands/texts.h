@@ -18,7 +18,6 @@ namespace CommandTexts {
 inline const QString kCopyHint = QStringLiteral(
     "Если Вы хотите скопировать сведения, содержащиеся на другой вкладке данного раздела, нажмите кнопку "
     "\"Копировать из другой вкладки...\".");
-inline const QString kSelectFirst = QStringLiteral("Сначала выберите показатель для копирования.");
 inline const QString kNoFieldDetails = QStringLiteral("Поле не содержит сведений электронного документа!");
 inline const QString kNoTableDetails = QStringLiteral("В таблице не содержится сведений электронного документа!");
 inline const QString kReplaceField = QStringLiteral("Поле уже заполнено! Заменять сведения?");
