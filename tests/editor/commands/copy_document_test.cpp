@@ -5,6 +5,7 @@
 
 #include "app/shared_state.h"
 #include "editor/commands/copy_document.h"
+#include "fake_element_texts.h"
 #include "support/scripted_asker.h"
 
 namespace {
@@ -30,26 +31,14 @@ ColumnDefinition Column(const char* table, const char* key, const char* kind, co
 }
 
 // The main window's document: tabs, added instances, field texts and grids.
-struct FakeDocument : CopyDocumentView {
+struct FakeDocument : FakeElementTexts<CopyDocumentView> {
     QStringList tags, captions;
     QList<QPair<QString, int>> added;
-    QHash<int, QString> texts;
-    QHash<int, QList<QStringList>> grids;  // rows of cells, row 0 the header
 
     int tabCount() const override { return int(tags.size()); }
     QString tabTag(int t) const override { return tags.value(t - 1); }
     QString tabCaption(int t) const override { return captions.value(t - 1); }
     bool instanceAdded(const QString& key, int instance) const override { return added.contains({key, instance}); }
-    QString fieldText(int e) const override { return texts.value(e); }
-    bool gridSize(int e, int& rows, int& cols) const override
-    {
-        if (!grids.contains(e))
-            return false;
-        rows = int(grids[e].size());
-        cols = rows ? int(grids[e][0].size()) : 0;
-        return true;
-    }
-    QString cell(int e, int r, int c) const override { return grids.value(e).value(r).value(c); }
 };
 
 // Rows: 0 an address XML field, 1 its display field, 2 a document table,

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "editor/commands/dialog_calculate.h"
+#include "fake_element_texts.h"
 
 namespace {
 FieldDefinition Field(const char* key, const char* kind, const char* highlight = "")
@@ -14,20 +15,7 @@ FieldDefinition Field(const char* key, const char* kind, const char* highlight =
     return f;
 }
 
-struct Window : CopyElementReader {
-    QHash<int, QString> texts;
-    QHash<int, QList<QStringList>> grids;
-    QString fieldText(int e) const override { return texts.value(e); }
-    bool gridSize(int e, int& rows, int& cols) const override
-    {
-        if (!grids.contains(e))
-            return false;
-        rows = int(grids[e].size());
-        cols = rows ? int(grids[e][0].size()) : 0;
-        return true;
-    }
-    QString cell(int e, int r, int c) const override { return grids.value(e).value(r).value(c); }
-};
+using Window = FakeElementTexts<CopyElementReader>;
 
 const std::vector<FieldDefinition> kFields = {
     Field("NotXML_ИДДНаимДокумента", "Текст"),
