@@ -77,6 +77,15 @@ QString WithoutLocationNamespace(QString xml)
     return xml.remove(kLocationNamespaceDeclaration);
 }
 
+QString RegionFromElementText(const QString& text, const RegionNameLookup& regionName)
+{
+    if (text == QStringLiteral("99"))
+        return QString();
+    if (text.size() > 2 && text[2] == QLatin1Char('!'))
+        return text.mid(3);
+    return regionName ? regionName(text) : QString();
+}
+
 namespace {
 
 // The first element of the name anywhere below the document, in document order.
@@ -118,14 +127,6 @@ QString ToLocationXml(const QString& value)
     return WithoutLocationNamespace(doc.documentElement().xml());
 }
 
-QString RegionFromElementText(const QString& text, const RegionNameLookup& regionName)
-{
-    if (text == QStringLiteral("99"))
-        return QString();
-    if (text.size() > 2 && text[2] == QLatin1Char('!'))
-        return text.mid(3);
-    return regionName ? regionName(text) : QString();
-}
 
 QString ToAddressValue(const QString& text, const RegionNameLookup& regionName)
 {

@@ -57,6 +57,10 @@ using RegionNameLookup = std::function<QString(const QString& code)>;
 // definition must outlive the returned look-up.
 RegionNameLookup DefinitionRegionNames(const DocumentDefinition& definition);
 
+// The region text of an adrInp2:Region element: "99" gives "", a code, "!"
+// and a text give the text, anything else is looked up as a code.
+QString RegionFromElementText(const QString& text, const RegionNameLookup& regionName);
+
 // Converts an address value into Location XML (toLocationXml) or Location XML
 // into an address value of 16 parts. An empty address gives "" both ways.
 QString ConvertAddressXml(const QString& text, bool toLocationXml, const RegionNameLookup& regionName = {});

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/utilities/text_helpers.h"
+#include "editor/commands/texts.h"
 #include "platform/xml_document.h"
 
 namespace {
@@ -40,6 +41,8 @@ QString AddressPart(const xml::Document& doc, const QString& name, const RegionN
 int DeclarantKindOfItem(int item) { return item >= 1 && item <= 3 ? item : 0; }
 
 int DeclarantButtonImage(int kind) { return kFirstDeclarantImage + DeclarantKindOfItem(kind); }
+
+QString DeclarantKindCaption(int kind) { return CommandTexts::kDeclarantKinds[size_t(DeclarantKindOfItem(kind))]; }
 
 QString LocationXmlToAddressValue(const QString& text, const RegionNameLookup& regionName)
 {

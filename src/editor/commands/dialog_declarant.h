@@ -12,6 +12,11 @@
 int DeclarantKindOfItem(int item);
 // The image of the declarant button for a kind: 44 to 47.
 int DeclarantButtonImage(int kind);
+// The menu item of a kind: physical person, organisation, public authority,
+// foreign organisation.
+QString DeclarantKindCaption(int kind);
+// The number of kinds the menu offers.
+inline int DeclarantKindCount(bool fourKinds) { return fourKinds ? 4 : 2; }
 
 // Turns a region code into the region's name (the main window's "dRegionsRF"
 // dictionary); "" when the code is unknown.

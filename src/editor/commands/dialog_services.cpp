@@ -15,6 +15,7 @@
 #include "editor/commands/dialog_calculate.h"
 #include "editor/commands/dialog_clear.h"
 #include "editor/commands/dialog_dictionary.h"
+#include "editor/commands/fragment_summary.h"
 #include "editor/commands/texts.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/fields/main_field_workers.h"
@@ -23,6 +24,7 @@
 #include "editor/windows/frm_md_multi.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/section_screen.h"
+#include "subdocument/dialog_sub_document.h"
 
 namespace {
 const QString kPrefixFilterKey = QStringLiteral("МПФильтр");
@@ -287,6 +289,10 @@ void AskClearFields(frmMDMulti& d, int scope)
 void AddDialogEditorServices(DialogServices& s)
 {
     s.fillDictionaryCombo = FillDictionaryCombo;
+    DialogSubDocument::fragmentSummary = [](const QString& fragment) {
+        QString text = fragment;
+        return SummarizeXmlFragment(text);
+    };
     s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
     s.askClearFields = AskClearFields;
     s.calculate = CalculateDialogField;

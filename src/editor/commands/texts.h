@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <array>
+
 // Texts of the editing commands: summaries, messages and captions.
 
 namespace CommandTexts {
@@ -38,4 +40,11 @@ inline const QString kNotCalculated = QStringLiteral("Расчет не выпо
 inline const QString kSelectForCalculation = QStringLiteral("Сначала выберите показатель для расчета.");
 inline const QString kNoCalculation = QStringLiteral("К сожалению, расчет для данного реквизита не предусмотрен.");
 inline const QString kOverwriteCalculated = QStringLiteral("Поле уже заполнено. Продолжить?");
+}  // namespace CommandTexts
+
+// The declarant kinds of the dialog's declarant menu.
+namespace CommandTexts {
+inline const std::array<QString, 4> kDeclarantKinds = {
+    QStringLiteral("Физическое лицо"), QStringLiteral("Организация"), QStringLiteral("Орган государственной власти"),
+    QStringLiteral("Иностранная организация")};
 }  // namespace CommandTexts

@@ -72,9 +72,9 @@ public:
     SecondEditorDefinition& definition() { return m_def; }
     SectionInstanceTable& instances() { return m_instances; }
     DialogServices& services() { return m_services; }
+    Form1* mainWindow() const { return m_main; }
     QHash<int, QString>& calculatedValues() { return m_calculated; }
     bool formLoaded() const { return m_formLoaded; }
-    Form1* mainWindow() const { return m_main; }
 
     // --- life (frm_md_multi_load.cpp)
     void Form_Load();
@@ -84,6 +84,9 @@ public:
     // True: the kind is unknown and the dialog has been closed.
     bool LoadFieldTables();
     void ЗаголовокОкна();
+    // The declarant-kind menu ОПФ (two or four kinds) and its click.
+    void BuildDeclarantMenu();
+    void UpdateDeclarantButton(int index);
     void OKButton_Click();
     void CancelButton_Click();
     void Комманда2_Click();

@@ -14,6 +14,7 @@
 #include "editor/commands/dialog_services.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/frm_md_multi.h"
+#include "subdocument/dialog_sub_document.h"
 #include "editor/windows/texts.h"
 
 namespace {
@@ -34,6 +35,7 @@ bool IsCellEditorName(const QString& name)
 DialogServices SecondEditorServices()
 {
     DialogServices services;
+    AddSubDocumentServices(services);
     AddDialogEditorServices(services);
     return services;
 }

@@ -23,6 +23,8 @@ struct DialogServices {
     std::function<int(frmMDMulti&)> askSaveSubDocument;
     // frmMDMulti.СоздатьФайл: a new empty sub-record.
     std::function<void(frmMDMulti&)> createSubRecord;
+    // СохранитьСписки, СохранитьСпискиТаблиц and СохранитьНастройки after a save.
+    std::function<void(frmMDMulti&)> saveListFiles;
 
     // field editing
     std::function<void(frmMDMulti&, QWidget* control, int element)> controlCreated;  // connect the field events
