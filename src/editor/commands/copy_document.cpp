@@ -13,13 +13,6 @@ const QString kTableKind = QStringLiteral("Таблица");
 // Columns of this kind show the summary of a document held in the row.
 constexpr int kDocumentColumnKind = 20;
 
-bool IsDocumentColumn(const ColumnDefinition& c)
-{
-    bool ok = false;
-    const int kind = c.ColumnKind.trimmed().toInt(&ok);
-    return ok && kind == kDocumentColumnKind;
-}
-
 QString Clean(const QString& text, bool dashMeansEmpty) { return CleanFieldText(text, dashMeansEmpty); }
 
 // The 1-based position of column `columnKey` among the column rows of the
@@ -52,6 +45,13 @@ bool GridHasData(const CopyElementReader& window, int element, int rows, int col
     return false;
 }
 }  // namespace
+
+bool IsSubRecordColumn(const ColumnDefinition& c)
+{
+    bool ok = false;
+    const int kind = c.ColumnKind.trimmed().toInt(&ok);
+    return ok && kind == kDocumentColumnKind;
+}
 
 std::vector<CopyRecord>& CopyList()
 {
@@ -147,7 +147,7 @@ CopySource DetermineCopySource(const std::vector<FieldDefinition>& fields, const
     QString lastDocumentKey;
     for (int k = first; k < end; ++k) {
         const ColumnDefinition& c = columns[size_t(k)];
-        if (IsDocumentColumn(c) && !c.Dictionary.isEmpty()) {
+        if (IsSubRecordColumn(c) && !c.Dictionary.isEmpty()) {
             documentColumns.push_back(k - first + 1);
             s.kind = c.Dictionary;
             lastDocumentKey = c.ColumnKey;
@@ -188,7 +188,7 @@ std::vector<CopyRecord> CollectCopyCandidates(const std::vector<FieldDefinition>
             tableRows = TableColumnRows(columns, field.FieldKey);
             for (int k = tableRows.first; k < tableRows.second; ++k) {
                 const ColumnDefinition& c = columns[size_t(k)];
-                if (IsDocumentColumn(c) && NormaliseDocumentKind(c.Dictionary) == kind) {
+                if (IsSubRecordColumn(c) && NormaliseDocumentKind(c.Dictionary) == kind) {
                     const int xmlRow = FindFieldByPath(fields, columns, c.ColumnKey, true);
                     if (xmlRow >= 0)
                         xmlColumn = ColumnNumber(columns, field.FieldKey, columns[size_t(xmlRow)].ColumnKey);
@@ -226,7 +226,7 @@ std::vector<CopyRecord> CollectCopyCandidates(const std::vector<FieldDefinition>
                     QString display;
                     for (int v = 1; v <= shownColumns; ++v) {
                         const ColumnDefinition& c = columns[size_t(tableRows.first + v - 1)];
-                        if (!IsDocumentColumn(c) || NormaliseDocumentKind(c.Dictionary) != kind)
+                        if (!IsSubRecordColumn(c) || NormaliseDocumentKind(c.Dictionary) != kind)
                             continue;
                         const QString text = Clean(view.cell(e, g, v), true);
                         if (text.isEmpty())

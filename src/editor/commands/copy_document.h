@@ -26,6 +26,10 @@ struct CopyRecord {
 // picker has closed (DialogValue is the chosen index).
 std::vector<CopyRecord>& CopyList();
 
+// A column of kind 20: its cells show the summary of a sub-record (a
+// document) held in the row.
+bool IsSubRecordColumn(const ColumnDefinition& column);
+
 // The five spellings of a plain document count as one kind "Document".
 QString NormaliseDocumentKind(const QString& kind);
 

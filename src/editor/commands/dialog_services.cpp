@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabBar>
+#include <QTableWidgetItem>
 
 #include "app/asker.h"
 #include "app/shared_state.h"
@@ -24,6 +25,7 @@
 #include "editor/windows/frm_md_multi.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/section_screen.h"
+#include "editor/windows/window_state.h"
 #include "subdocument/dialog_sub_document.h"
 
 namespace {
@@ -284,6 +286,38 @@ void AskClearFields(frmMDMulti& d, int scope)
     d.NoSaveM = true;
     d.ЗаголовокОкна();
 }
+// The back colour of the cells that open a nested sub-record on double-click.
+const QColor kSubRecordCellColour(0xFF, 0xC0, 0x80);
+
+// frmMDMulti.RenumberGridRows: row numbers, and the colour of the sub-record
+// cells in a table marked for them.
+void RenumberDialogGrid(frmMDMulti& d, GridControl* grid)
+{
+    if (!grid)
+        return;
+    RenumberRows(*grid);
+    const int f = ElementFieldRow(d.GetElementNumber(grid));
+    const SecondEditorDefinition& def = d.definition();
+    if (f < 0 || f >= int(def.Fields.size()) || size_t(f) >= def.FieldExtras.size()
+        || def.FieldExtras[size_t(f)].MarkSubRecordColumns != QLatin1String("1"))
+        return;
+    const auto [first, end] = TableColumnRows(def.Columns, def.Fields[size_t(f)].FieldKey);
+    for (int k = first; k < end; ++k) {
+        const int c = k - first + 1;
+        if (!IsSubRecordColumn(def.Columns[size_t(k)]) || c >= grid->cols())
+            continue;
+        for (int r = 1; r < grid->rows(); ++r) {
+            SuppressGridEvents = true;
+            QTableWidgetItem* item = grid->item(r - 1, c - 1);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(r - 1, c - 1, item);
+            }
+            item->setBackground(kSubRecordCellColour);
+            SuppressGridEvents = false;
+        }
+    }
+}
 }  // namespace
 
 void AddDialogEditorServices(DialogServices& s)
@@ -295,6 +329,7 @@ void AddDialogEditorServices(DialogServices& s)
     };
     s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
     s.askClearFields = AskClearFields;
+    s.renumberGridRows = [](frmMDMulti& d, GridControl* grid, int) { RenumberDialogGrid(d, grid); };
     s.calculate = CalculateDialogField;
     auto fieldCopy = s.copyFrom;
     s.copyFrom = [fieldCopy](frmMDMulti& d, bool docXml) {

@@ -424,3 +424,17 @@ TEST_F(DialogFixture, DeclarantMenuKeepsOneKindChecked)
     EXPECT_EQ(checked(), QList<bool>({true, false, false, false}));
     EXPECT_EQ(d->VS1->value(), 0);
 }
+
+TEST_F(DialogFixture, EditorServicesNumberTheGridRows)
+{
+    auto d = subRecordDialog(QStringLiteral("document"), SecondEditorServices());
+    d->resize(900, 700);
+    d->show();
+    const int row = d->definition().НомерЗакладки(QStringLiteral("Document/AppliedFiles"));
+    auto* grid = qobject_cast<GridControl*>(d->Элемент(row, 0).control);
+    ASSERT_TRUE(grid);
+    grid->setRows(4);
+    d->services().renumberGridRows(*d, grid, row);
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(grid->textMatrix(r, 0), QString::number(r));
+}
