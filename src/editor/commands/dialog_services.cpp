@@ -10,6 +10,8 @@
 #include "app/shared_state.h"
 #include "definition/element_addressing.h"
 #include "dialogs/document_picker_window.h"
+#include "app/twips.h"
+#include "editor/commands/column_widths.h"
 #include "editor/commands/copy_document.h"
 #include "editor/commands/copy_fields_window.h"
 #include "editor/commands/copy_texts.h"
@@ -318,6 +320,80 @@ void RenumberDialogGrid(frmMDMulti& d, GridControl* grid)
         }
     }
 }
+// The main window's "keep column widths" box; unticked when it cannot be read.
+bool KeepWidthsTicked(const frmMDMulti& d)
+{
+    Form1* main = d.mainWindow();
+    if (!main)
+        return false;
+    const int row = main->НомерЗакладки(QStringLiteral("МПШиринаГраф"));
+    if (row < 0)
+        return false;
+    auto* box = qobject_cast<QCheckBox*>(main->Элемент(row, 0).control);
+    return box && box->isChecked();
+}
+
+// frmMDMulti.GetFirstTableWidth: the grid of the first table field of an
+// added instance; -1 when there is none.
+double FirstTableWidth(frmMDMulti& d)
+{
+    const auto& fields = d.definition().Fields;
+    for (int row = 0; row < int(fields.size()); ++row) {
+        if (fields[size_t(row)].Kind != QStringLiteral("Таблица"))
+            continue;
+        for (int t = 0; t < d.TS1->count(); ++t) {
+            if (d.TS1->tabData(t).toString() != fields[size_t(row)].SectionKey)
+                continue;
+            const int instance = d.tabInstance(t);
+            if (!d.instances().added(d.FindSectionIndex(fields[size_t(row)].SectionKey), instance))
+                continue;
+            if (GridControl* g = GridOf(d.Элемент((instance - 1) * 1000 + row, 0).control))
+                return g->gridWidth();
+        }
+    }
+    return -1;
+}
+
+// frmMDMulti.ApplyTableColumnWidths: the dialog's grids follow a resize,
+// take a new width, or go back to the shares of the definition tables.
+void ApplyDialogColumnWidths(frmMDMulti& d, double width, bool useDefaults, bool keepDefaults)
+{
+    const bool rescale = width == -1 && !useDefaults && d.resizeReferenceWidth > 0;
+    const WidthPlan plan = PlanColumnWidths(d.isMinimized(), KeepWidthsTicked(d), width, useDefaults, keepDefaults,
+                                            d.resizeReferenceWidth, rescale ? FirstTableWidth(d) : -1);
+    if (plan.action == WidthAction::Nothing)
+        return;
+    auto& columns = d.definition().Columns;
+    std::vector<int> shares;
+    for (const ColumnDefinition& c : columns)
+        shares.push_back(WidthShare(plan.resetSharesToDefaults ? c.DefaultWidthPercent : c.WidthPercent));
+    const auto& fields = d.definition().Fields;
+    for (QWidget* w : d.controls().members(Family::FG)) {
+        GridControl* grid = GridOf(w);
+        if (!grid)
+            continue;
+        if (plan.action == WidthAction::SetGridWidths) {
+            grid->resize(TwipsToPixelsX(width, grid->screen()), grid->height());
+            continue;
+        }
+        const int row = ElementFieldRow(d.GetElementNumber(grid));
+        if (row < 0 || row >= int(fields.size()))
+            continue;
+        const int first = TableColumnRows(columns, fields[size_t(row)].FieldKey).first;
+        GridColumns grid_columns;
+        grid_columns.width = grid->gridWidth();
+        for (int v = 0; v < grid->cols(); ++v) {
+            grid_columns.columnWidths.push_back(grid->colWidth(v));
+            grid_columns.columnRows.push_back(v == 0 ? -1 : first + v - 1);
+        }
+        ApplyColumnShares(grid_columns, shares, plan.action, d.resizeReferenceWidth);
+        for (int v = 0; v < grid->cols(); ++v)
+            grid->setColWidth(v, grid_columns.columnWidths[size_t(v)]);
+    }
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (WidthShare(columns[i].WidthPercent) != -1 || shares[i] != -1)
+            columns[i].WidthPercent = QString::number(shares[i]);
+}
 }  // namespace
 
 void AddDialogEditorServices(DialogServices& s)
@@ -329,6 +405,7 @@ void AddDialogEditorServices(DialogServices& s)
     };
     s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
     s.askClearFields = AskClearFields;
+    s.applyColumnWidths = ApplyDialogColumnWidths;
     s.renumberGridRows = [](frmMDMulti& d, GridControl* grid, int) { RenumberDialogGrid(d, grid); };
     s.calculate = CalculateDialogField;
     auto fieldCopy = s.copyFrom;
