@@ -14,7 +14,7 @@ const char* const kAddressElements[16] = {
     "Code_KLADR", "Code_OKATO", "Postal_Code", "Region",         "District",       "City",  "Locality", "Street",
     "Level1",     "Level2",     "Apartment",   "Level3",         "Urban_District", "Soviet_Village", "Note", "Other"};
 
-QString AddressPart(const xml::Document& doc, const QString& name, const RegionNameLookup& regionName)
+QString LocationPart(const xml::Document& doc, const QString& name, const RegionNameLookup& regionName)
 {
     const xml::Node e = doc.selectSingleNode(QStringLiteral("//") + name);
     if (e.isNull())
@@ -54,7 +54,7 @@ QString LocationXmlToAddressValue(const QString& text, const RegionNameLookup& r
         return {};
     QStringList parts;
     for (const char* name : kAddressElements)
-        parts << AddressPart(doc, QLatin1String(name), regionName);
+        parts << LocationPart(doc, QLatin1String(name), regionName);
     return parts.join(QLatin1Char('\''));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include <functional>
+#include "address/address_value.h"
 
 // Small services of the sub-record dialog: the declarant kind of its
 // drop-down button, the address value the address editor opens with, and the
@@ -18,14 +18,11 @@ QString DeclarantKindCaption(int kind);
 // The number of kinds the menu offers.
 inline int DeclarantKindCount(bool fourKinds) { return fourKinds ? 4 : 2; }
 
-// Turns a region code into the region's name (the main window's "dRegionsRF"
-// dictionary); "" when the code is unknown.
-using RegionNameLookup = std::function<QString(const QString& code)>;
-
 // The 16 apostrophe-separated parts (KLADR, OKATO, postal code, region name,
 // district, city, locality, street, three levels and the apartment, urban
 // district, soviet village, note, other) of a location XML whose root is
-// "Location"; "" for any other text.
+// "Location"; "" for any other text. The region part is the name that
+// `regionName` gives the region code ("dRegionsRF").
 QString LocationXmlToAddressValue(const QString& text, const RegionNameLookup& regionName);
 
 // True when some character of the text is not a decimal digit; false for "".
