@@ -16,6 +16,7 @@
 #include "editor/windows/form1.h"
 #include "document/document_reader.h"
 #include "editor/fields/form1_field_editing.h"
+#include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/main_window_services.h"
 #include "platform/fso.h"
 #include "xmlimport/form1_import.h"
@@ -106,6 +107,8 @@ void ShowMainWindow()
     ConnectImportCommand(*window);
     InstallDocumentCopyService(*window);
     InstallCopyFieldsService(*window);
+    // After the field editing, whose control hook it chains.
+    InstallGridEditing(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

@@ -151,7 +151,8 @@ inline const QString Close = QStringLiteral("Закрыть");
 inline const QString Resource = QStringLiteral(":/dialogs/tips.xml");
 }  // namespace TipsText
 
-// The document picker of the copy-document command.
+// The document picker of the copy-document command; the folder browser and
+// the drive picker.
 namespace PickerTexts {
 inline const QString kCaption = QStringLiteral("Выберите документ из списка");
 inline const QString kAll = QStringLiteral("<Все>");
@@ -168,4 +169,9 @@ inline const QString kChooseFromList = QStringLiteral("Выберите знач
 inline const QString kOk = QStringLiteral("ОК");
 inline const QString kCancel = QStringLiteral("Отмена");
 inline const QString kHelp = QStringLiteral("Помощь");
+inline const QString BrowseFolderTitle = QStringLiteral("Выберите папку:");
+inline const QString DriveCaption = QStringLiteral("Выбор диска");
+inline const QString DriveFrame = QStringLiteral("Выберите диск:");
+inline const QString DriveMissing = QStringLiteral(
+    "Выбранный диск не существует, либо не готов носитель. Выберите другой диск или нажмите Отмена.");
 }  // namespace PickerTexts

@@ -7,6 +7,7 @@
 #include "app/process_names.h"
 #include "app/program_folder.h"
 #include "app/shared_state.h"
+#include "editor/commands/texts.h"
 #include "platform/fso.h"
 
 namespace {
@@ -153,7 +154,7 @@ ImageChooserDialog ImageChooserFor(const QString& subtype)
     if (subtype.isEmpty())
         return {ChooserTexts::ChooseFile, ChooserTexts::ImageFilter, 1};
     if (subtype == QLatin1String("pxz"))
-        return {ChooserTexts::ChooseOneFile, ChooserTexts::PxzFilter, 0};
+        return {AttachmentTexts::kTitleFile, ChooserTexts::PxzFilter, 0};
     return {ChooserTexts::ChooseFile,
             ChooserTexts::AllFilesFilter + QStringLiteral("|") + ChooserTexts::ImagesOf + subtype + QStringLiteral("|*.") + subtype, 1};
 }
@@ -175,7 +176,7 @@ std::optional<QString> BrowseAttachedFileField(const QString& fieldValue, const 
     const QString start = XmlChooserStartFolder(value, sOpenXMLPath, settingFolderText);
     sOpenXMLPath = start;
     status(ChooserTexts::ChooseAttached);
-    const ChooserSpec spec{.filter = ChooserTexts::AttachedFilter, .filterIndex = 2, .success = ChooserTexts::Chosen};
+    const ChooserSpec spec{.filter = ChooserTexts::AttachedFilter, .filterIndex = 2, .success = AttachmentTexts::kFileChosen};
     return RunChooser(value, start, spec, status,
                       [](const QString& path) { sOpenXMLPath = TheFso().GetParentFolderName(path); });
 }
@@ -194,16 +195,16 @@ std::optional<QString> BrowseImageFileField(const QString& fieldValue, const QSt
     }
     if (start.isEmpty())
         start = sOpenRisPath.isEmpty() ? images : sOpenRisPath;
-    status(ChooserTexts::ChooseAny);
+    status(AttachmentTexts::kChooseFile);
     if (!fso.FolderExists(sOpenRisPath))
         sOpenRisPath = fso.FolderExists(images) ? images : ProgramFolder();
 
     const ImageChooserDialog dialog = ImageChooserFor(subtype);
-    const ChooserSpec spec{dialog.title, dialog.filter, dialog.filterIndex, ChooserTexts::Chosen, ChooserTexts::NotChosenAtAll};
+    const ChooserSpec spec{dialog.title, dialog.filter, dialog.filterIndex, AttachmentTexts::kFileChosen, ChooserTexts::NotChosenAtAll};
     // The success text waits until the copy question is over.
     QString success;
     auto quiet = [&](const QString& text) {
-        if (text == ChooserTexts::Chosen)
+        if (text == AttachmentTexts::kFileChosen)
             success = text;
         else
             status(text);
@@ -228,7 +229,7 @@ std::optional<QString> BrowseImageFileField(const QString& fieldValue, const QSt
     }
     if (inImages(*path))
         *path = fso.GetFileName(*path);
-    status(ChooserTexts::Chosen);
+    status(AttachmentTexts::kFileChosen);
     return path;
 }
 

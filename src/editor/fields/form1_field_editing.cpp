@@ -1,5 +1,7 @@
 #include "editor/fields/form1_field_editing.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -21,29 +23,14 @@
 #include "editor/fields/texts.h"
 #include "editor/grids/grid.h"
 #include "editor/grids/grid_control.h"
+#include "editor/grids/grid_editor.h"
+#include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/section_screen.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/window_state.h"
 
 namespace {
-
-bool IsGridEmpty(const Grid& g)
-{
-    for (int r = 1; r < g.rows(); ++r)
-        for (int c = 1; c < g.cols(); ++c)
-            if (!g.textMatrix(r, c).isEmpty())
-                return false;
-    return true;
-}
-
-bool IsGridRowEmpty(const Grid& g, int row)
-{
-    for (int c = 1; c < g.cols(); ++c)
-        if (!g.textMatrix(row, c).isEmpty())
-            return false;
-    return true;
-}
 
 const QString kUndoneTextProperty = QStringLiteral("fieldUndoneText");
 
@@ -97,8 +84,9 @@ QWidget* Form1FieldEditing::activeControl() const { return m_form.focusWidget();
 
 int Form1FieldEditing::cellEditorElement() const
 {
-    // The floating cell editors belong to grid editing, which has none yet.
-    return -1;
+    // With a floating cell editor active, the grid being edited.
+    const GridEditor* grids = GridEditingOf(m_form);
+    return grids && grids->isCellEditor(QApplication::focusWidget()) ? grids->FGIndex : -1;
 }
 
 void Form1FieldEditing::hideCellEditors()
@@ -206,7 +194,7 @@ QString Form1FieldEditing::fieldText(int element) const
 std::optional<QStringList> Form1FieldEditing::tableColumn(int element, int column) const
 {
     const auto* grid = dynamic_cast<const Grid*>(elementControl(element, 0));
-    if (!grid || IsGridEmpty(*grid))
+    if (!grid || IsGridEmpty(grid))
         return std::nullopt;
     QStringList cells;
     for (int r = 1; r < grid->rows(); ++r)
@@ -259,7 +247,7 @@ void Form1FieldEditing::calculateArchiveList(int element)
     auto* grid = dynamic_cast<Grid*>(control);
     if (!grid)
         return;
-    if (!IsGridEmpty(*grid)) {
+    if (!IsGridEmpty(grid)) {
         const int answer = MsgBox(FieldTexts::ArchiveTableNotEmpty, Msg::YesNoCancel | Msg::Exclamation);
         if (answer == Msg::Cancel)
             return;

@@ -1,15 +1,21 @@
 #pragma once
 #include <QTableWidget>
 
-#include "editor/grids/grid.h"
+#include "editor/grids/editing_grid.h"
 
 // The grid widget of a table field. Row 0 is the horizontal header and column
 // 0 the vertical header, so both stay in place while the data scrolls; the
 // Grid interface hides that and counts them as ordinary rows and columns.
-class GridControl : public QTableWidget, public Grid {
+//
+// The current cell (Row, Col) and the selection corner (RowSel, ColSel) are
+// kept here, apart from the widget's own current cell: a click moves both,
+// Shift with an arrow key or a drag moves only the selection corner. Every
+// change raises the grid's events synchronously, in the grid's order.
+class GridControl : public QTableWidget, public EditingGrid {
     Q_OBJECT
 public:
     explicit GridControl(QWidget* parent = nullptr);
+    ~GridControl() override;
 
     int rows() const override;
     void setRows(int rows) override;
@@ -31,12 +37,42 @@ public:
     void clearCellPicture(int row, int col) override;
     void setFixedCellsActive(bool active) override;
 
+    CellPicture cellPicture(int row, int col) const override;
+    void setCellPicture(int row, int col, const CellPicture& picture, int alignment = kPictureRightCenter) override;
+    int cellPictureAlignment(int row, int col) const override;
+    qint32 cellBackColor(int row, int col) const override;
+    void setCellBackColor(int row, int col, qint32 color) override;
+    qint32 cellForeColor(int row, int col) const override;
+    void setCellForeColor(int row, int col, qint32 color) override;
+    qint32 backColor() const override;
+    void addItem(const QString& item, int index) override;
+    bool removeItem(int index) override;
+    bool redraw() const override;
+    void setRedraw(bool on) override;
+    double cellLeft(int row, int col) const override;
+    double cellTop(int row, int col) const override;
+    double cellWidth(int row, int col) const override;
+    double cellHeight(int row, int col) const override;
+
     bool fixedCellsActive() const { return m_fixedActive; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void selectRange();
+    void onCurrentCellChanged(int row, int col);
+    void onSelectionChanged();
+    bool extending() const;
+    QTableWidgetItem* cellItem(int row, int col);
+    const QTableWidgetItem* cellItem(int row, int col) const;
     QString m_corner;
-    int m_row = 1, m_col = 0, m_rowSel = 1, m_colSel = 0;
+    GridCursor m_cursor;
     double m_rowNumberWidth = 0;
     bool m_fixedActive = true;
+    bool m_syncing = false;
+    bool m_dragging = false;
+    bool m_shiftKey = false;
 };

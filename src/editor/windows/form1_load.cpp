@@ -10,6 +10,7 @@
 #include "app/program_folder.h"
 #include "app/settings_keys.h"
 #include "app/window_placement.h"
+#include "dialogs/tips.h"
 #include "editor/windows/form1.h"
 #include "platform/app_settings.h"
 #include "app/shared_state.h"
@@ -152,9 +153,7 @@ void Form1::Form_Activate()
     m_activatedOnce = true;
     if (m_tipsPending) {
         m_tipsPending = false;
-        if (GetAppSetting(SettingsSection::Settings, SettingsKey::ShowOnStart, SettingsDefault::ShowOnStart)
-                   == QLatin1String("1")
-            && m_services.showTips)
+        if (TipsWantedOnStart() && m_services.showTips)
             m_services.showTips();
     }
 }

@@ -27,6 +27,8 @@ struct Form1Services {
     // Opens the document of a schema version for the version switch; true
     // when it was opened (and the version is now in force).
     std::function<bool(int version)> openVersionTemplate;
+    // Form1.MainSFile: the document file last opened or saved, "" for none.
+    std::function<QString()> documentPath;
 
     // field and grid editing
     std::function<void(QWidget* control, int element)> controlCreated;  // connect the field events

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 
+#include "dialogs/tips_window.h"
 #include "editor/windows/form1.h"
+#include "editor/windows/form1_letter_context.h"
+#include "editor/windows/form1_printing.h"
+#include "editor/windows/form1_schema_host.h"
+#include "editor/windows/form1_text_window.h"
 #include "editor/windows/frm_md_multi.h"
 #include "xmlexport/form1_export.h"
 
@@ -19,6 +24,16 @@ Form1* MainWindow()
     return nullptr;
 }
 
+// A command on the main window; nothing when there is none.
+template <typename F>
+auto OnMainWindow(F command)
+{
+    return [command](auto... args) {
+        if (Form1* window = MainWindow())
+            command(*window, args...);
+    };
+}
+
 }  // namespace
 
 Form1Services MainWindowServices()
@@ -32,5 +47,11 @@ Form1Services MainWindowServices()
         Form1* window = MainWindow();
         frmMDMulti::ShowSettings(window, window);
     };
+    services.openSchema = OnMainWindow([](Form1& w) { OpenSchemaViewer(w); });
+    services.showSupportLetter = OnMainWindow(ShowForm1SupportLetter);
+    services.printSection = OnMainWindow([](Form1& w) { PrintCurrentSectionOf(w, PrintTool::Word); });
+    services.printCommand = OnMainWindow([](Form1& w, int command) { RunPrintCommand(w, command); });
+    services.showTips = OnMainWindow([](Form1& w) { ShowTipsWindow(&w); });
+    services.openXmlTextWindow = OpenXmlTextWindow;
     return services;
 }

@@ -348,6 +348,7 @@ TEST_F(DialogFixture, NestedDialogsKeepTheirOwnTablesAndWheel)
 
 TEST(DialogOpening, ParametersCommandOpensTheSettings)
 {
+    SaveAppSetting("Settings", "ShowOnStart", "0");  // no tips window at the first activation
     DocumentDefinition def;
     Form1 w(def, MainWindowServices());
     w.Form_Load();
