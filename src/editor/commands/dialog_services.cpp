@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QTabBar>
 #include <QTableWidgetItem>
 
@@ -19,6 +20,9 @@
 #include "editor/commands/dialog_clear.h"
 #include "editor/commands/dialog_dictionary.h"
 #include "editor/commands/fragment_summary.h"
+#include "editor/commands/remembered_fields.h"
+#include "platform/app_settings.h"
+#include "document/texts.h"
 #include "editor/commands/texts.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/fields/main_field_workers.h"
@@ -394,7 +398,59 @@ void ApplyDialogColumnWidths(frmMDMulti& d, double width, bool useDefaults, bool
         if (WidthShare(columns[i].WidthPercent) != -1 || shares[i] != -1)
             columns[i].WidthPercent = QString::number(shares[i]);
 }
+// A field's value as the settings keep it: check boxes as 1 or 0, dates as
+// dd.MM.yyyy, other fields as their text.
+QString RememberedValue(QWidget* control)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* date = qobject_cast<QDateTimeEdit*>(control))
+        return date->date().toString(QStringLiteral("dd.MM.yyyy"));
+    return ReadText(control);
+}
+
+void RestoreValue(QWidget* control, const QString& value)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->setChecked(value == QLatin1String("1"));
+    } else if (auto* date = qobject_cast<QDateTimeEdit*>(control)) {
+        if (const QDate d = QDate::fromString(value, QStringLiteral("dd.MM.yyyy")); d.isValid())
+            date->setDate(d);
+    } else {
+        SetFieldControlText(control, value);
+    }
+}
 }  // namespace
+
+void СохранитьЛист(frmMDMulti& d, const QString& razd, const QString& p, const QString& pend)
+{
+    bool added = false;
+    for (int t = 0; t < d.TS1->count(); ++t) {
+        if (d.TS1->tabData(t).toString() == razd)
+            added = added || d.instances().added(d.FindSectionIndex(razd), d.tabInstance(t));
+    }
+    if (!added)
+        return;
+    for (int row : RowsToRemember(d.definition().Fields, razd, p, pend))
+        SaveAppSetting(DocTexts::kSettingsSection, d.definition().Fields[size_t(row)].FieldKey,
+                       RememberedValue(d.Элемент(row, 0).control));
+}
+
+void ЗагрузитьЛист(frmMDMulti& d, const QString& razd, const QString& p, const QString& pend)
+{
+    const std::vector<int> rows = RowsToRestore(d.definition().Fields, razd, p, pend);
+    for (int t = 0; t < d.TS1->count(); ++t) {
+        if (d.TS1->tabData(t).toString() != razd)
+            continue;
+        const int instance = d.tabInstance(t);
+        for (int row : rows) {
+            const QString value =
+                GetAppSetting(DocTexts::kSettingsSection, d.definition().Fields[size_t(row)].FieldKey, QString());
+            if (!value.isEmpty())
+                RestoreValue(d.Элемент((instance - 1) * 1000 + row, 0).control, value);
+        }
+    }
+}
 
 void AddDialogEditorServices(DialogServices& s)
 {

@@ -19,6 +19,7 @@
 #include "app/twips.h"
 #include "app/window_services.h"
 #include "editor/grids/grid_control.h"
+#include "editor/commands/dialog_services.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/frm_md_multi.h"
@@ -438,4 +439,19 @@ TEST_F(DialogFixture, EditorServicesNumberTheGridRows)
     d->services().renumberGridRows(*d, grid, row);
     for (int r = 1; r < 4; ++r)
         EXPECT_EQ(grid->textMatrix(r, 0), QString::number(r));
+}
+
+TEST_F(DialogFixture, RememberedFieldsGoBackIntoTheSection)
+{
+    auto d = subRecordDialog(QStringLiteral("document"));
+    d->show();
+    const int row = d->definition().НомерЗакладки(QStringLiteral("Document/Name"));
+    auto* name = qobject_cast<QLineEdit*>(d->Элемент(row, 0).control);
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Свидетельство"));
+    СохранитьЛист(*d, QStringLiteral("Document"), QStringLiteral("Document/Name"), QStringLiteral("Document/Name"));
+    EXPECT_EQ(GetAppSetting(QStringLiteral("Settings"), QStringLiteral("Document/Name")), QStringLiteral("Свидетельство"));
+    name->clear();
+    ЗагрузитьЛист(*d, QStringLiteral("Document"), QStringLiteral("Document/Name"));
+    EXPECT_EQ(name->text(), QStringLiteral("Свидетельство"));
 }
