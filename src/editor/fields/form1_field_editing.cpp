@@ -284,9 +284,10 @@ void Form1FieldEditing::calculateArchiveList(int element)
 
 // --- undo and symbols -------------------------------------------------------------
 
-void Form1FieldEditing::UndoActiveEdit()
+void Form1FieldEditing::UndoActiveEdit() { UndoTextControl(activeControl()); }
+
+void UndoTextControl(QWidget* active)
 {
-    QWidget* active = activeControl();
     if (auto* combo = qobject_cast<QComboBox*>(active))
         active = combo->lineEdit();
     // One level, as the edit controls of the original had: an undo right

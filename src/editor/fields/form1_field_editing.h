@@ -13,6 +13,11 @@
 class Form1;
 class Grid;
 struct FieldDefinition;
+class QWidget;
+
+// Takes back the last edit of a text box, a multi-line box or the edit box
+// of a combo; an undo right after restores it. Any other control: nothing.
+void UndoTextControl(QWidget* active);
 
 // Field editing of the main window: its field workers, the event router of
 // its field controls, and the window's side of the commands that act on the

@@ -18,6 +18,7 @@
 #include "definition/document_definition.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/texts.h"
+#include "editor/windows/window_state.h"
 
 namespace {
 int RoundHalfEvenInt(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -477,4 +478,21 @@ QList<QWidget*> SectionScreen::tabOrder() const
         if (w)
             out << w.data();
     return out;
+}
+
+void ClearGridToOneRow(QWidget* grid)
+{
+    auto* g = qobject_cast<GridControl*>(grid);
+    if (!g)
+        return;
+    g->setRows(2);
+    for (int c = 1; c < g->cols(); ++c) {
+        SuppressGridEvents = true;
+        g->setTextMatrix(1, c, QString());
+        g->setRow(1);
+        g->setCol(c);
+        g->clearCellPicture(1, c);
+        SuppressGridEvents = false;
+    }
+    RenumberRows(*g);
 }

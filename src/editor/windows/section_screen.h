@@ -176,3 +176,8 @@ bool IsGridOrCellEditor(const QWidget* w);
 
 // Locks or unlocks a text box or the edit field of a combo box.
 void SetControlLocked(QWidget* w, bool locked);
+
+// Leaves a grid with its header row and one empty data row without
+// pictures, numbered; the writes are marked as the program's own. Not a
+// grid: nothing.
+void ClearGridToOneRow(QWidget* grid);
