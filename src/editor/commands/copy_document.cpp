@@ -53,12 +53,6 @@ bool IsSubRecordColumn(const ColumnDefinition& c)
     return ok && kind == kDocumentColumnKind;
 }
 
-std::vector<CopyRecord>& CopyList()
-{
-    static std::vector<CopyRecord> list;
-    return list;
-}
-
 QString NormaliseDocumentKind(const QString& kind)
 {
     static const QString kDocumentKinds[] = {QStringLiteral("Input_Data/Documents/Document"), QStringLiteral("DocumentD"),
@@ -255,7 +249,7 @@ std::vector<CopyRecord> CollectCopyCandidates(const std::vector<FieldDefinition>
 
 void CopyDocumentFromOtherTab(CopyRun& run, int element, int row)
 {
-    CopyList().clear();
+    CopyList.clear();
     EditSourceElement = -1;
     EditTargetElement = -1;
     if (!run.sourceFields || !run.sourceColumns || !run.sourceWindow || !run.mainFields || !run.mainColumns || !run.main)
@@ -287,13 +281,13 @@ void CopyDocumentFromOtherTab(CopyRun& run, int element, int row)
         const int sourceElement = row < 0 ? source.xmlElement : element;
         exclude = CopyExclusion{sourceElement % 1000, sourceElement / 1000 + 1, row};
     }
-    CopyList() = CollectCopyCandidates(*run.mainFields, *run.mainColumns, *run.main, source.kind, exclude);
-    if (CopyList().empty()) {
+    CopyList = CollectCopyCandidates(*run.mainFields, *run.mainColumns, *run.main, source.kind, exclude);
+    if (CopyList.empty()) {
         MsgBox(CommandTexts::kNoCandidates, Msg::OkOnly | Msg::Information);
     } else {
         DialogAccepted = false;
-        const int chosen = run.pick ? run.pick(CopyList()) : -1;
-        if (chosen >= 0 && chosen < int(CopyList().size())) {
+        const int chosen = run.pick ? run.pick(CopyList) : -1;
+        if (chosen >= 0 && chosen < int(CopyList.size())) {
             DialogValue = chosen;
             DialogAccepted = true;
             if (run.edit)

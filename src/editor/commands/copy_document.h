@@ -5,26 +5,17 @@
 #include <optional>
 #include <vector>
 
+#include "app/shared_state.h"
 #include "definition/definition_types.h"
 
 // Copying the electronic-document details of a field or a table row from
 // another place of the main window's document: the source and its kind, the
 // candidates of the same kind, and the list the document picker shows.
 
-// One candidate: where it lies and the fragment to copy.
-struct CopyRecord {
-    QString DisplayText;
-    int FieldRow = -1;
-    int TabNumber = 0;  // 1-based tab of the main window
-    int GridRow = -1;   // -1 for a field
-    QString XmlText;
-    QString TabLabel;   // kept empty
-    QString ItemName;   // kept empty
-};
-
-// The candidates of the last copy run; read by the edit commands after the
-// picker has closed (DialogValue is the chosen index).
-std::vector<CopyRecord>& CopyList();
+// One candidate and the list of the last copy run are the shared
+// `CopyListRecord` and `CopyList` (app/shared_state.h); the edit commands read
+// them after the picker has closed (DialogValue is the chosen index).
+using CopyRecord = CopyListRecord;
 
 // A column of kind 20: its cells show the summary of a sub-record (a
 // document) held in the row.
@@ -115,6 +106,6 @@ struct CopyRun {
 
 // Determines the source of the selected element (grid row `row`, -1 for a
 // field), asks before replacing filled details, collects the candidates
-// into CopyList(), lets the user pick one (DialogValue) and runs the edit
+// into CopyList, lets the user pick one (DialogValue) and runs the edit
 // command. EditSourceElement and EditTargetElement are -1 afterwards.
 void CopyDocumentFromOtherTab(CopyRun& run, int element, int row);

@@ -55,6 +55,8 @@ Form1FieldEditing* ConnectFieldEditing(Form1& form)
     // The Parameters command is the edit command's settings branch.
     editing->settingsDialog = s.openSettings;
     s.openSettings = [editing] { editing->Редактирование(false, true); };
+    // The document copy between tabs ends in the edit command on the chosen copy.
+    s.editField = [editing](bool itsCopy) { editing->Редактирование(itsCopy, false); };
     // The browse fields' image and folder choosers are the window's attachment
     // choosers, installed with its grid editing.
     Form1* owner = &form;

@@ -166,8 +166,8 @@ TEST(CopyDocument, RunAsksPicksAndEdits)
         CopyDocumentFromOtherTab(run, 1, -1);
         EXPECT_EQ(edits, 1);
         EXPECT_EQ(editedSource, 0);
-        EXPECT_EQ(DialogValue, int(CopyList().size()) - 1);
-        EXPECT_EQ(CopyList().back().DisplayText, QStringLiteral("Акт 5"));
+        EXPECT_EQ(DialogValue, int(CopyList.size()) - 1);
+        EXPECT_EQ(CopyList.back().DisplayText, QStringLiteral("Акт 5"));
         EXPECT_EQ(EditSourceElement, -1);
     }
     {
