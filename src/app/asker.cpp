@@ -45,7 +45,8 @@ public:
         QList<QAbstractButton*> buttons;
         for (const Choice& c : choices)
             buttons.append(box.addButton(c.caption, c.role));
-        box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+        box.setDefaultButton(static_cast<QPushButton*>(
+            (style & Msg::DefaultButton2) && buttons.size() > 1 ? buttons[1] : buttons.first()));
         if (choices.size() == 1)
             box.setEscapeButton(buttons.first());
         else if (choices.last().result == Msg::Cancel)

@@ -9,6 +9,8 @@ namespace Msg {
 inline constexpr int OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4;
 // icons
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+// the second button is the default one
+inline constexpr int DefaultButton2 = 256;
 // results
 inline constexpr int Ok = 1, Cancel = 2, Yes = 6, No = 7;
 inline constexpr int kButtonsMask = 7;

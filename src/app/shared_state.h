@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 // Values shared by windows that know nothing else of each other. They live
 // for the whole process and are read and assigned directly by name.
 //
@@ -52,3 +54,17 @@ inline bool SuppressSubDocFieldEvents = false;
 // (element numbers), -1 for none; set around an edit by its callers.
 inline int EditSourceElement = -1;
 inline int EditTargetElement = -1;
+
+// One candidate of a copy between tabs.
+struct CopyListRecord {
+    QString DisplayText;  // readable summary shown in the picker
+    qint32 FieldRow = -1;
+    qint32 TabNumber = 0;  // 1-based
+    qint32 GridRow = -1;   // -1 for a field candidate
+    QString XmlText;       // the fragment to copy
+    QString TabLabel;
+    QString ItemName;
+};
+// The candidates of the last copy between tabs; the picker returns the index
+// of the chosen one in DialogValue.
+inline std::vector<CopyListRecord> CopyList;

@@ -11,6 +11,7 @@
 #include "app/texts.h"
 #include "app/window_placement.h"
 #include "editor/commands/copy_fields_window.h"
+#include "editor/commands/dialog_services.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
 #include "document/document_reader.h"
@@ -104,6 +105,7 @@ void ShowMainWindow()
     InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
+    InstallDocumentCopyService(*window);
     InstallCopyFieldsService(*window);
     // After the field editing, whose control hook it chains.
     InstallGridEditing(*window);

@@ -151,8 +151,24 @@ inline const QString Close = QStringLiteral("Закрыть");
 inline const QString Resource = QStringLiteral(":/dialogs/tips.xml");
 }  // namespace TipsText
 
-// The folder browser and the drive picker.
+// The document picker of the copy-document command; the folder browser and
+// the drive picker.
 namespace PickerTexts {
+inline const QString kCaption = QStringLiteral("Выберите документ из списка");
+inline const QString kAll = QStringLiteral("<Все>");
+inline const QString kFilters = QStringLiteral("Настроить фильтры:");
+inline const QString kTabLabel = QStringLiteral("Вкладка:");
+inline const QString kFieldFilterLabel = QStringLiteral("Поле / таблица:");
+inline const QString kChooseDocument = QStringLiteral("Выберите документ:");
+inline const QString kDetails = QStringLiteral("Сведения о выбранном документе:");
+inline const QString kFieldLabel = QStringLiteral("Поле:");
+inline const QString kTableLabel = QStringLiteral("Таблица:");
+inline const QString kRowLabel = QStringLiteral("Строка:");
+inline const QString kNoDocument = QStringLiteral("Документ не выбран!");
+inline const QString kChooseFromList = QStringLiteral("Выберите значение из списка!");
+inline const QString kOk = QStringLiteral("ОК");
+inline const QString kCancel = QStringLiteral("Отмена");
+inline const QString kHelp = QStringLiteral("Помощь");
 inline const QString BrowseFolderTitle = QStringLiteral("Выберите папку:");
 inline const QString DriveCaption = QStringLiteral("Выбор диска");
 inline const QString DriveFrame = QStringLiteral("Выберите диск:");

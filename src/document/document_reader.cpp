@@ -325,12 +325,7 @@ void Form1DocumentWindow::showRecentEntries(const QStringList& entries)
         menu->addAction(entry);
 }
 
-int ShareOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
-}
+int ShareOf(const QString& text) { return WidthShare(text); }
 
 std::vector<int> Form1DocumentWindow::widthShares() const
 {

@@ -14,6 +14,7 @@
 #include "app/utilities/text_helpers.h"
 #include "definition/document_definition.h"
 #include "document/default_rows.h"
+#include "editor/commands/dialog_dictionary.h"
 #include "document/document_model.h"
 #include "document/text_file.h"
 #include "dialogs/text_viewer_window.h"
@@ -137,10 +138,10 @@ void DialogSubDocument::addGridRow(int element) {
 }
 
 QString DialogSubDocument::dictionaryCode(const QString& text, const QString& dictionary) const {
-    return FindInClassifier(m_dialog.definition().Dictionaries, text, dictionary, false);
+    return GetDictionaryCodeFromText(m_dialog.definition().Dictionaries, text, dictionary);
 }
 QString DialogSubDocument::dictionaryText(const QString& code, const QString& dictionary) const {
-    return FindClassifierText(m_dialog.definition().Dictionaries, code, dictionary);
+    return GetDictionaryDisplayText(m_dialog.definition().Dictionaries, code, dictionary);
 }
 bool DialogSubDocument::allowedAttachment(const QString& file, int kind) const {
     return attachmentCheck ? attachmentCheck(file, kind) : true;

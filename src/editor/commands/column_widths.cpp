@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+int WidthShare(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
 WidthPlan PlanColumnWidths(bool minimised, bool keepWidthsTicked, double width, bool applyStored,
                            bool keepStored, double referenceWidth, double firstTableWidth)
 {

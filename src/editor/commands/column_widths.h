@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <vector>
 
 // Table column widths of the main window: every managed column takes a share
@@ -10,6 +12,9 @@ enum class WidthAction {
     RescaleColumns,  // after a resize: keep each column's share of the grid
     ApplyShares,     // set every column from the stored shares
 };
+
+// A width share as the tables write it; -1 (left alone) when it is no number.
+int WidthShare(const QString& text);
 
 struct WidthPlan {
     WidthAction action = WidthAction::Nothing;

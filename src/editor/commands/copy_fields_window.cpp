@@ -84,25 +84,6 @@ private:
 
 // The element of the focused field; a cell editor stands for the grid it
 // floats over; -1 for the tab strip or a control of no field.
-int ActiveElement(Form1& form)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == form.TS1)
-        return -1;
-    for (QWidget* w = focus; w; w = w->parentWidget()) {
-        if (IsCellEditor(w)) {
-            const QPoint centre = w->geometry().center();
-            for (QWidget* sibling : w->parentWidget() ? w->parentWidget()->findChildren<QWidget*>() : QList<QWidget*>())
-                if (dynamic_cast<Grid*>(sibling) && sibling->isVisible() && sibling->geometry().contains(centre))
-                    return form.ЭлементНомер(sibling);
-            return -1;
-        }
-        if (const int element = form.ЭлементНомер(w); element >= 0)
-            return element;
-    }
-    return -1;
-}
-
 }  // namespace
 
 QString Form1CopyHost::FieldText(const ElementValue& v)
@@ -122,6 +103,25 @@ void Form1CopyHost::SetFieldText(const ElementValue& v, const QString& text)
         return;
     }
     SetFieldControlText(v.control, text);
+}
+
+int ActiveElement(Form1& form)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == form.TS1)
+        return -1;
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        if (IsCellEditor(w)) {
+            const QPoint centre = w->geometry().center();
+            for (QWidget* sibling : w->parentWidget() ? w->parentWidget()->findChildren<QWidget*>() : QList<QWidget*>())
+                if (dynamic_cast<Grid*>(sibling) && sibling->isVisible() && sibling->geometry().contains(centre))
+                    return form.ЭлементНомер(sibling);
+            return -1;
+        }
+        if (const int element = form.ЭлементНомер(w); element >= 0)
+            return element;
+    }
+    return -1;
 }
 
 void InstallCopyFieldsService(Form1& form)

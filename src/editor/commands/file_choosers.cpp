@@ -7,6 +7,7 @@
 #include "app/process_names.h"
 #include "app/program_folder.h"
 #include "app/shared_state.h"
+#include "editor/commands/texts.h"
 #include "platform/fso.h"
 
 namespace {
@@ -20,18 +21,22 @@ std::optional<QString> RunQFileDialog(const OpenFileRequest& request)
         dialog.selectNameFilter(request.filters[request.filterIndex]);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (request.closingFilterIndex)
+        *request.closingFilterIndex = int(request.filters.indexOf(dialog.selectedNameFilter()));
+    if (!chosen)
         return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
 // Checks the chosen path and gives it back when it may go into the field.
 std::optional<QString> CheckChosenPath(const QString& chosen, const QString& success,
-                                       const std::function<void(const QString&)>& status)
+                                       const std::function<void(const QString&)>& status,
+                                       const QString& emptyMessage = ChooserTexts::NotChosen)
 {
     if (chosen.isEmpty()) {
         status(ChooserTexts::NotChosen);
-        MsgBox(ChooserTexts::NotChosen, Msg::Exclamation);
+        MsgBox(emptyMessage, Msg::Exclamation);
         return std::nullopt;
     }
     QString bad;
@@ -52,14 +57,23 @@ std::optional<QString> CheckChosenPath(const QString& chosen, const QString& suc
 
 // Shows the open-file dialog and checks its choice; `chosen` sees the path
 // before the checks.
-std::optional<QString> RunChooser(const QString& value, const QString& startFolder, const QString& filter,
-                                  const QString& success, const std::function<void(const QString&)>& status,
+// What one chooser shows and says.
+struct ChooserSpec {
+    QString title = ChooserTexts::ChooseFile;
+    QString filter;
+    int filterIndex = 1;
+    QString success;
+    QString emptyMessage = ChooserTexts::NotChosen;
+};
+
+std::optional<QString> RunChooser(const QString& value, const QString& startFolder, const ChooserSpec& spec,
+                                  const std::function<void(const QString&)>& status,
                                   const std::function<void(const QString&)>& chosenPath = {})
 {
     OpenFileRequest request;
-    request.title = ChooserTexts::ChooseFile;
-    request.filters = QtFileFilters(filter);
-    request.filterIndex = 1;
+    request.title = spec.title;
+    request.filters = QtFileFilters(spec.filter);
+    request.filterIndex = spec.filterIndex;
     request.folder = startFolder;
     request.fileName = value.isEmpty() ? QString() : TheFso().GetFileName(value);
     const std::optional<QString> chosen = OpenFileDialogRunner()(request);
@@ -70,7 +84,7 @@ std::optional<QString> RunChooser(const QString& value, const QString& startFold
     const QString path = chosen->trimmed();
     if (chosenPath)
         chosenPath(path);
-    return CheckChosenPath(path, success, status);
+    return CheckChosenPath(path, spec.success, status, spec.emptyMessage);
 }
 
 }  // namespace
@@ -123,7 +137,7 @@ std::optional<QString> BrowseXmlFileField(const QString& fieldValue, const QStri
     const QString start = XmlChooserStartFolder(value, sOpenXMLPath, settingFolderText);
     sOpenXMLPath = start;
     status(ChooserTexts::ChooseXml);
-    return RunChooser(value, start, ChooserTexts::XmlFilter, ChooserTexts::XmlChosen, status,
+    return RunChooser(value, start, {.filter = ChooserTexts::XmlFilter, .success = ChooserTexts::XmlChosen}, status,
                       [](const QString& path) { sOpenXMLPath = TheFso().GetParentFolderName(path); });
 }
 
@@ -135,7 +149,91 @@ std::optional<QString> BrowseKladrFileField(const QString& fieldValue,
     if (start.isEmpty())
         start = ProgramFolder();
     status(ChooserTexts::ChooseKladr);
-    return RunChooser(value, start, ChooserTexts::KladrFilter, ChooserTexts::KladrChosen, status);
+    return RunChooser(value, start, {.filter = ChooserTexts::KladrFilter, .success = ChooserTexts::KladrChosen}, status);
+}
+
+ImageChooserDialog ImageChooserFor(const QString& subtype)
+{
+    if (subtype.isEmpty())
+        return {ChooserTexts::ChooseFile, ChooserTexts::ImageFilter, 1};
+    if (subtype == QLatin1String("pxz"))
+        return {AttachmentTexts::kTitleFile, ChooserTexts::PxzFilter, 0};
+    return {ChooserTexts::ChooseFile,
+            ChooserTexts::AllFilesFilter + QStringLiteral("|") + ChooserTexts::ImagesOf + subtype + QStringLiteral("|*.") + subtype, 1};
+}
+
+QString FreeCopyName(const QString& folder, const QString& baseName, const QString& extension,
+                     const std::function<bool(const QString&)>& exists)
+{
+    const QString suffix = extension.isEmpty() ? QString() : QStringLiteral(".") + extension;
+    QString path = JoinPath(folder, baseName + suffix);
+    for (int attempt = 1; exists(path) && attempt < 100000; ++attempt)
+        path = JoinPath(folder, baseName + QStringLiteral(" (%1)").arg(attempt) + suffix);
+    return path;
+}
+
+std::optional<QString> BrowseAttachedFileField(const QString& fieldValue, const QString& settingFolderText,
+                                               const std::function<void(const QString&)>& status)
+{
+    const QString value = fieldValue.trimmed();
+    const QString start = XmlChooserStartFolder(value, sOpenXMLPath, settingFolderText);
+    sOpenXMLPath = start;
+    status(ChooserTexts::ChooseAttached);
+    const ChooserSpec spec{.filter = ChooserTexts::AttachedFilter, .filterIndex = 2, .success = AttachmentTexts::kFileChosen};
+    return RunChooser(value, start, spec, status,
+                      [](const QString& path) { sOpenXMLPath = TheFso().GetParentFolderName(path); });
+}
+
+std::optional<QString> BrowseImageFileField(const QString& fieldValue, const QString& subtype,
+                                            const std::function<void(const QString&)>& status)
+{
+    const Fso& fso = TheFso();
+    const QString images = JoinPath(ProgramFolder(), ChooserTexts::ImagesFolder);
+    const QString value = fieldValue.trimmed();
+    QString start;
+    if (!value.isEmpty()) {
+        start = fso.GetParentFolderName(value).trimmed();
+        if (start.isEmpty())
+            start = images;
+    }
+    if (start.isEmpty())
+        start = sOpenRisPath.isEmpty() ? images : sOpenRisPath;
+    status(AttachmentTexts::kChooseFile);
+    if (!fso.FolderExists(sOpenRisPath))
+        sOpenRisPath = fso.FolderExists(images) ? images : ProgramFolder();
+
+    const ImageChooserDialog dialog = ImageChooserFor(subtype);
+    const ChooserSpec spec{dialog.title, dialog.filter, dialog.filterIndex, AttachmentTexts::kFileChosen, ChooserTexts::NotChosenAtAll};
+    // The success text waits until the copy question is over.
+    QString success;
+    auto quiet = [&](const QString& text) {
+        if (text == AttachmentTexts::kFileChosen)
+            success = text;
+        else
+            status(text);
+    };
+    std::optional<QString> path =
+        RunChooser(value, start, spec, quiet, [](const QString& p) { sOpenRisPath = TheFso().GetParentFolderName(p); });
+    if (!path)
+        return std::nullopt;
+    auto inImages = [&](const QString& p) {
+        return fso.GetParentFolderName(p).compare(images, Qt::CaseInsensitive) == 0;
+    };
+    if (!inImages(*path)
+        && MsgBox(ChooserTexts::CopyImageQuestion + QLatin1Char('"') + images + QStringLiteral("\" ?"),
+                  Msg::YesNo | Msg::Question) == Msg::Yes) {
+        const QString target = fso.FolderExists(images) ? images : ProgramFolder();
+        const QString copy = FreeCopyName(target, fso.GetBaseName(*path), fso.GetExtensionName(*path),
+                                          [&fso](const QString& p) { return fso.FileExists(p); });
+        if (fso.CopyFile(*path, copy, true))
+            *path = copy;
+        else
+            MsgBox(ChooserTexts::CopyFailed + images, Msg::Exclamation);
+    }
+    if (inImages(*path))
+        *path = fso.GetFileName(*path);
+    status(AttachmentTexts::kFileChosen);
+    return path;
 }
 
 OneFolderName OneFolderTickedName(const QString& textFile)

@@ -15,6 +15,8 @@ struct OpenFileRequest {
     int filterIndex = 0;  // 0-based line preselected
     QString folder;
     QString fileName;
+    // When set, receives the 0-based filter line the dialog closed on.
+    int* closingFilterIndex = nullptr;
 };
 // Shows the dialog; the chosen path, or nothing when it was cancelled.
 using OpenFileRunner = std::function<std::optional<QString>(const OpenFileRequest&)>;
@@ -37,6 +39,33 @@ std::optional<QString> BrowseXmlFileField(const QString& fieldValue, const QStri
                                           const std::function<void(const QString&)>& status);
 // The address-database chooser of "ПутьККладр" (`Form1.BrowseKladrFileField`).
 std::optional<QString> BrowseKladrFileField(const QString& fieldValue,
+                                            const std::function<void(const QString&)>& status);
+
+// The sub-record dialog's attached-file chooser (browse type "12"): starts
+// like the XML-file chooser, offers XML files and images; the full path, or
+// nothing when the field stays as it is.
+std::optional<QString> BrowseAttachedFileField(const QString& fieldValue, const QString& settingFolderText,
+                                               const std::function<void(const QString&)>& status);
+
+// The title, the bar-separated filter and the preselected line of the
+// dialog's image chooser: "" all images, "pxz" PDF, XML and ZIP, any other
+// text the files of that extension.
+struct ImageChooserDialog {
+    QString title;
+    QString filter;
+    int filterIndex = 0;
+};
+ImageChooserDialog ImageChooserFor(const QString& subtype);
+
+// The first of "base.ext", "base (1).ext", "base (2).ext", ... in the
+// folder that does not exist yet.
+QString FreeCopyName(const QString& folder, const QString& baseName, const QString& extension,
+                     const std::function<bool(const QString&)>& exists);
+
+// The dialog's image chooser (browse types "6", "pdf", "pxz"): offers to
+// copy a file from elsewhere into the program's images folder; a file in
+// that folder is stored by its name alone. Nothing when the field stays.
+std::optional<QString> BrowseImageFileField(const QString& fieldValue, const QString& subtype,
                                             const std::function<void(const QString&)>& status);
 
 // The one-folder rule's document name. Ticked: the plan folder is the folder
@@ -73,4 +102,21 @@ inline const QString NotChosen = QStringLiteral("Файл не выбран.");
 inline const QString BadChar = QStringLiteral("Обнаружен недопустимый символ в имени файла ");
 inline const QString Missing = QStringLiteral("Файл не существует.");
 inline const QString ExportFolder = QStringLiteral("Экспорт");
+inline const QString ImagesFolder = QStringLiteral("Растры");
+inline const QString ChooseAttached = QStringLiteral("Выберите приложенный файл...");
+inline const QString NotChosenAtAll = QStringLiteral("Файл не был выбран.");
+inline const QString AllFilesFilter = QStringLiteral("Все файлы (*.*)|*.*");
+inline const QString ImagesOf = QStringLiteral("Изображения ");
+inline const QString AttachedFilter = QStringLiteral(
+    "Все файлы (*.*)|*.*|XML-файл|*.xml|Все изображения|*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif;*.tiff;*.cgm;*.pict;*.wmf;*.pdf;");
+inline const QString ImageFilter = QStringLiteral(
+    "Все файлы (*.*)|*.*|Все изображения|*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif;*.tiff;*.cgm;*.pict;*.wmf;*.pdf;|"
+    "Формат JPEG|*.jpg;*.jpeg|Формат PNG|*.png|Точечный рисунок Windows (BMP)|*.bmp|Формат GIF|*.gif|"
+    "Формат TIFF|*.tif;*.tiff|Формат CGM|*.cgm|Macintosh PICT|*.pict|Метафайл Windows|*.wmf");
+inline const QString PxzFilter = QStringLiteral(
+    "Все доступные форматы|*.pdf;*.xml;*.zip;|Образы (PDF)|*.pdf;|Электронные документы (XML)|*.xml;|ZIP-архивы|*.zip;|"
+    "Все файлы (*.*)|*.*");
+inline const QString CopyImageQuestion = QStringLiteral("Копировать файл изображения в папку: ");
+inline const QString CopyFailed = QStringLiteral(
+    "Произошла ошибка при копировании файла, файл будет взят из указанной Вами папки. Возможно нет права на запись в папку: ");
 }  // namespace ChooserTexts

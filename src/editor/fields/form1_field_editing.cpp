@@ -18,6 +18,7 @@
 #include "document/export_parameters.h"
 #include "document/table_settings.h"
 #include "document/text_file.h"
+#include "editor/commands/attachment_choosers.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/commands/symbol_insertion.h"
 #include "editor/fields/texts.h"
@@ -51,6 +52,22 @@ Form1FieldEditing* ConnectFieldEditing(Form1& form)
     s.applyOneFolderSetting = [editing] { editing->ApplyOneFolderSetting(false); };
     s.undo = [editing] { editing->UndoActiveEdit(); };
     s.insertSymbol = [editing] { editing->ChooseAndInsertSymbol(); };
+    // The Parameters command is the edit command's settings branch.
+    editing->settingsDialog = s.openSettings;
+    s.openSettings = [editing] { editing->Редактирование(false, true); };
+    // The document copy between tabs ends in the edit command on the chosen copy.
+    s.editField = [editing](bool itsCopy) { editing->Редактирование(itsCopy, false); };
+    // The browse fields' image and folder choosers are the window's attachment
+    // choosers, installed with its grid editing.
+    Form1* owner = &form;
+    editing->chooseImageFile = [owner](const QString& current) {
+        ChooserHost* host = ChoosersOf(*owner);
+        return host ? ChooseImageFile(*host, current, false) : current;
+    };
+    editing->chooseFolder = [owner](const QString& current, int element) {
+        ChooserHost* host = ChoosersOf(*owner);
+        return host ? ChooseFolderPath(*host, current, true, element) : current;
+    };
     if (!s.cacheXmlParameters) {
         Form1* window = &form;
         s.cacheXmlParameters = [window] {
@@ -147,10 +164,7 @@ void Form1FieldEditing::applyColumnWidths(double width, bool useDefaults, bool k
 
 void Form1FieldEditing::runEditCommand() { m_form.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
 
-void Form1FieldEditing::runFieldButton(int)
-{
-    // The field buttons' actions are the field-button commands' own.
-}
+void Form1FieldEditing::runFieldButton(int element) { RunFieldButton(element); }
 
 // --- DependencyView -----------------------------------------------------------
 
@@ -272,9 +286,10 @@ void Form1FieldEditing::calculateArchiveList(int element)
 
 // --- undo and symbols -------------------------------------------------------------
 
-void Form1FieldEditing::UndoActiveEdit()
+void Form1FieldEditing::UndoActiveEdit() { UndoTextControl(activeControl()); }
+
+void UndoTextControl(QWidget* active)
 {
-    QWidget* active = activeControl();
     if (auto* combo = qobject_cast<QComboBox*>(active))
         active = combo->lineEdit();
     // One level, as the edit controls of the original had: an undo right

@@ -1,7 +1,10 @@
 #pragma once
+#include <QColor>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "editor/fields/archive_list.h"
 #include "editor/fields/field_dependencies.h"
@@ -9,6 +12,12 @@
 
 class Form1;
 class Grid;
+struct FieldDefinition;
+class QWidget;
+
+// Takes back the last edit of a text box, a multi-line box or the edit box
+// of a combo; an undo right after restores it. Any other control: nothing.
+void UndoTextControl(QWidget* active);
 
 // Field editing of the main window: its field workers, the event router of
 // its field controls, and the window's side of the commands that act on the
@@ -31,6 +40,23 @@ public:
     void ВставитьСИМВ(const QString& symbol);
     // The archive list computation on the grid of `element`.
     void calculateArchiveList(int element) override;
+    // `Form1.RunFieldButton`: the button beside the field `element`.
+    void RunFieldButton(int element);
+    // `Form1.Редактирование`. rj: opens the settings dialog. Otherwise edits
+    // the address of the Исправить field EditSourceElement and writes its
+    // readable form into EditTargetElement; itsCopy takes the value to edit
+    // from the copy-list record DialogValue instead of the field.
+    void Редактирование(bool itsCopy, bool rj);
+
+    // The settings dialog that the edit command opens (the Parameters
+    // command goes through the edit command).
+    std::function<void()> settingsDialog;
+    // The image chooser (`ChooseImageFile`, one file) and the folder chooser
+    // (`ChooseFolderPath` of a folder field) of browse fields: the text for
+    // the field, the current text when nothing was chosen. By default the
+    // window's attachment choosers.
+    std::function<QString(const QString& current)> chooseImageFile;
+    std::function<QString(const QString& current, int element)> chooseFolder;
 
     // FieldWindow
     DocumentDefinition& definition() override;
@@ -69,6 +95,13 @@ public:
     std::optional<QStringList> tableColumn(int element, int column) const override;
 
 private:
+    const FieldDefinition* fieldOf(int element) const;
+    void setFieldText(int element, const QString& text);
+    void editAddress(int element);
+    // The address editor's request with what it reads of this window.
+    struct AddressDialogRequest addressRequest() const;
+    void chooseFont(int element);
+    void chooseColour(int element);
     void insertIntoText(QWidget* control, const QString& symbol);
     bool insertIntoBlock(Grid& grid, const QString& symbol);
 
@@ -79,6 +112,11 @@ private:
     int m_rememberedComboSelStart = 0;
     int m_rememberedComboSelLength = 0;
 };
+
+// The colour dialog of Цвет fields: the chosen colour, nothing when it was
+// cancelled. A QColorDialog by default; tests replace it.
+using ColourChooser = std::function<std::optional<QColor>()>;
+ColourChooser& ColourDialogRunner();
 
 // Gives the main window its field editing: connects every field control it
 // creates and fills its services for the field commands. Call before

@@ -28,6 +28,8 @@ inline const QString МПВсеФайлыОдинПуть = QStringLiteral("МП
 // Computed fields.
 inline const QString ПутьККладр = QStringLiteral("ПутьККладр");
 inline const QString XMLДопФайлы = QStringLiteral("XMLДопФайлы");
+// The document option that writes an address element's type word first.
+inline const QString МПАдресПреф = QStringLiteral("МПАдресПреф");
 }  // namespace FieldKeys
 
 namespace FieldTexts {
@@ -42,3 +44,20 @@ inline const QString ArchiveTableNotEmpty = QStringLiteral(
     "отменить расчет - \"Отмена\".");
 inline const QString ImagesFolderName = QStringLiteral("Растры");
 }  // namespace FieldTexts
+
+// The field buttons and the edit command.
+namespace FieldButtonTexts {
+inline const QString ChooseTemplate = QStringLiteral("Выберите файл шаблона...");
+inline const QString TemplateNotChosen = QStringLiteral("Файл шаблона не был выбран.");
+inline const QString FileNotChosen = QStringLiteral("Файл не был выбран.");
+inline const QString TemplateChosen = QStringLiteral("Выбран файл шаблона: ");
+inline const QString OpenTitle = QStringLiteral("Открыть");
+inline const QString TemplateFilter = QStringLiteral(
+    "Шаблоны документов MS Word (*.dot)|*.dot|Шаблоны таблиц MS Excel (*.xlt)|*.xlt|"
+    "Шаблоны документов Writer (*.ott)|*.ott|Все файлы (*.*)|*.*|");
+inline const QString TemplateExtensionQuestion = QStringLiteral(
+    "Файл шаблона MS Word должен иметь расширение dot, шаблона MS Excel - xlt, шаблона Writer - ott. "
+    "Вы уверены, что хотите выбрать этот файл?");
+inline const QString ColourNotChosen = QStringLiteral("Цвет не был выбран.");
+inline const QString NotEditable = QStringLiteral("Извините, но для данного показателя редактирование не предусмотрено.");
+}  // namespace FieldButtonTexts

@@ -201,19 +201,7 @@ void Form1::очиститьВкладку(const QString& vk, int rr)
 
 void Form1::ОчиститьТаблицу(QWidget* grid)
 {
-    auto* g = qobject_cast<GridControl*>(grid);
-    if (!g)
-        return;
-    g->setRows(2);
-    for (int c = 1; c < g->cols(); ++c) {
-        SuppressGridEvents = true;
-        g->setTextMatrix(1, c, QString());
-        g->setRow(1);
-        g->setCol(c);
-        g->clearCellPicture(1, c);
-        SuppressGridEvents = false;
-    }
-    RenumberRows(*g);
+    ClearGridToOneRow(grid);
 }
 
 void Form1::PromptAddOptionalSection(int section, int instance)

@@ -45,6 +45,7 @@ struct Form1Services {
     std::function<void()> insertSymbol;
     std::function<void(bool fromDocument)> copyFrom;             // Form1.CopyFrom
     std::function<void()> openSettings;                          // Form1.Редактирование(False, True, False)
+    std::function<void(bool itsCopy)> editField;                 // Form1.Редактирование(itsCopy, False, False)
 
     // other windows and commands
     std::function<void()> fillCellStyleLists;                    // ICm1 markers, line styles, colours

@@ -84,6 +84,9 @@ public:
     // True: the kind is unknown and the dialog has been closed.
     bool LoadFieldTables();
     void ЗаголовокОкна();
+    // The declarant-kind menu ОПФ (two or four kinds) and its click.
+    void BuildDeclarantMenu();
+    void UpdateDeclarantButton(int index);
     void OKButton_Click();
     void CancelButton_Click();
     void Комманда2_Click();

@@ -11,6 +11,7 @@
 
 #include "app/shared_state.h"
 #include "app/twips.h"
+#include "editor/commands/dialog_services.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/frm_md_multi.h"
 #include "subdocument/dialog_sub_document.h"
@@ -35,6 +36,7 @@ DialogServices SecondEditorServices()
 {
     DialogServices services;
     AddSubDocumentServices(services);
+    AddDialogEditorServices(services);
     return services;
 }
 

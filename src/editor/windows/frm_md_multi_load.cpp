@@ -20,6 +20,7 @@
 #include "app/twips.h"
 #include "app/utilities/text_helpers.h"
 #include "app/window_placement.h"
+#include "editor/commands/dialog_declarant.h"
 #include "app/window_services.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
@@ -250,8 +251,10 @@ bool frmMDMulti::LoadFieldTables()
     show("keyRed", m_def.ShowEditButton);
     if (m_def.ShowDeclarantSeparator)
         show("keySepDecl", true);
-    if (m_def.ShowDeclarantMenu)
+    if (m_def.ShowDeclarantMenu) {
         show("keyDeclarant", true);
+        BuildDeclarantMenu();
+    }
     return false;
 }
 
@@ -329,3 +332,37 @@ void frmMDMulti::reject()
 
 void frmMDMulti::setStatusText(const QString& text) { m_statusPanel->setText(text); }
 QString frmMDMulti::statusText() const { return m_statusPanel->text(); }
+
+void frmMDMulti::BuildDeclarantMenu()
+{
+    ОПФ->clear();
+    for (int i = 0; i < DeclarantKindCount(m_def.Declarant03Mode); ++i) {
+        QAction* item = ОПФ->addAction(DeclarantKindCaption(i));
+        item->setObjectName(QStringLiteral("ОПФ1"));
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+        connect(item, &QAction::triggered, this, [this, item, i] {
+            // The click has already flipped the item: an item that was
+            // checked stays checked and nothing else happens.
+            if (!item->isChecked()) {
+                item->setChecked(true);
+                return;
+            }
+            item->setChecked(false);
+            UpdateDeclarantButton(i);
+        });
+    }
+}
+
+void frmMDMulti::UpdateDeclarantButton(int index)
+{
+    const QList<QAction*> items = ОПФ->actions();
+    if (index >= 0 && index < items.size() && items[index]->isChecked())
+        return;
+    index = DeclarantKindOfItem(index);
+    for (int i = 0; i < DeclarantKindCount(m_def.Declarant03Mode) && i < items.size(); ++i)
+        items[i]->setChecked(i == index);
+    lastVisibleElement = 0;
+    VS1->setValue(0);
+    LayoutSection(CurrentSectionTag, CurrentSectionInstance, false);
+}

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "definition/document_definition.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/texts.h"
+#include "editor/windows/window_state.h"
 
 namespace {
 int RoundHalfEvenInt(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -140,7 +142,7 @@ QWidget* SectionScreen::createControl(const QString& family, int element)
     return w;
 }
 
-void SectionScreen::setUpElement(int e, int r, int& tabOrder)
+void SectionScreen::setUpElement(int e, int r, QList<QWidget*>& touched)
 {
     using namespace FieldKinds;
     const QString kind = fld(r).Kind;
@@ -149,13 +151,12 @@ void SectionScreen::setUpElement(int e, int r, int& tabOrder)
     const QString maxLength = fld(r).MaxLength;
     const QString inputFamily = dialog() ? SecondEditorFamilyForKind(kind, fld(r).Lines)
                                          : ElementFamilyForKind(kind, fld(r).Lines);
-    // Giving a control tab position T moves it there; the controls after it
-    // move one place on, as the positions of the original's controls did.
+    // The controls a build sets up take the first tab positions, in the order
+    // they are set up; the others keep their order after them, as the
+    // positions of the original's controls did (see build()).
     auto tab = [&](QWidget* w) {
-        if (!w)
-            return;
-        m_tabOrder.removeAll(w);
-        m_tabOrder.insert(std::min<qsizetype>(tabOrder++, m_tabOrder.size()), w);
+        if (w)
+            touched.append(w);
     };
     auto button = [&](const QString& caption, bool neverDisabled) {
         auto* b = qobject_cast<QPushButton*>(createControl(Family::Cmd, e));
@@ -410,7 +411,7 @@ int SectionScreen::lastTabOfKey(const QString& key) const
 
 void SectionScreen::build(bool newestOnly, int section, double G)
 {
-    int tabOrder = 0;
+    QList<QWidget*> tabOrder;
     if (newestOnly) {
         if (section >= 0) {
             const int n = m_t.instances->count(section);
@@ -427,10 +428,28 @@ void SectionScreen::build(bool newestOnly, int section, double G)
         }
     }
     appendGridColumns(newestOnly, section, G);
-    m_tabOrder.removeAll(nullptr);
+    applyTabOrder(tabOrder);
+    rebuildTabs();
+}
+
+void SectionScreen::applyTabOrder(const QList<QWidget*>& touched)
+{
+    // Built as one new list rather than by moving each control in turn: a
+    // document of hundreds of instances has tens of thousands of controls.
+    QSet<QWidget*> first;
+    QList<QPointer<QWidget>> order;
+    order.reserve(touched.size() + m_tabOrder.size());
+    for (QWidget* w : touched)
+        if (!first.contains(w)) {
+            first.insert(w);
+            order.append(w);
+        }
+    for (const QPointer<QWidget>& w : std::as_const(m_tabOrder))
+        if (w && !first.contains(w.data()))
+            order.append(w);
+    m_tabOrder = std::move(order);
     for (qsizetype k = 1; k < m_tabOrder.size(); ++k)
         QWidget::setTabOrder(m_tabOrder[k - 1], m_tabOrder[k]);
-    rebuildTabs();
 }
 
 void SectionScreen::reset()
@@ -477,4 +496,21 @@ QList<QWidget*> SectionScreen::tabOrder() const
         if (w)
             out << w.data();
     return out;
+}
+
+void ClearGridToOneRow(QWidget* grid)
+{
+    auto* g = qobject_cast<GridControl*>(grid);
+    if (!g)
+        return;
+    g->setRows(2);
+    for (int c = 1; c < g->cols(); ++c) {
+        SuppressGridEvents = true;
+        g->setTextMatrix(1, c, QString());
+        g->setRow(1);
+        g->setCol(c);
+        g->clearCellPicture(1, c);
+        SuppressGridEvents = false;
+    }
+    RenumberRows(*g);
 }

@@ -139,7 +139,8 @@ public:
 
 private:
     QWidget* createControl(const QString& family, int element);
-    void setUpElement(int element, int row, int& tabOrder);
+    void setUpElement(int element, int row, QList<QWidget*>& touched);
+    void applyTabOrder(const QList<QWidget*>& touched);
     void appendGridColumns(bool newestOnly, int section, double gridWidth);
     void applyPlacement(const RowPlacement& p, const QString& kind);
     void applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput);
@@ -176,3 +177,8 @@ bool IsGridOrCellEditor(const QWidget* w);
 
 // Locks or unlocks a text box or the edit field of a combo box.
 void SetControlLocked(QWidget* w, bool locked);
+
+// Leaves a grid with its header row and one empty data row without
+// pictures, numbered; the writes are marked as the program's own. Not a
+// grid: nothing.
+void ClearGridToOneRow(QWidget* grid);

@@ -141,3 +141,72 @@ TEST(FileChoosers, FileNameOperations)
     EXPECT_EQ(editПроверкаИмениФайла("чисто", bad), "чисто");
     EXPECT_EQ(bad, "");
 }
+
+TEST(FileChoosers, ImageChooserDialogsAndCopyNames)
+{
+    EXPECT_EQ(ImageChooserFor(QString()).filterIndex, 1);
+    const ImageChooserDialog pxz = ImageChooserFor(QStringLiteral("pxz"));
+    EXPECT_EQ(pxz.title, QStringLiteral("Выбрать файл"));
+    EXPECT_EQ(QtFileFilters(pxz.filter).first(), QStringLiteral("Все доступные форматы (*.pdf *.xml *.zip)"));
+    EXPECT_EQ(pxz.filterIndex, 0);
+    EXPECT_EQ(ImageChooserFor(QStringLiteral("pdf")).filter, QStringLiteral("Все файлы (*.*)|*.*|Изображения pdf|*.pdf"));
+
+    const QStringList taken = {"/r/plan.jpg", "/r/plan (1).jpg"};
+    EXPECT_EQ(FreeCopyName("/r", "plan", "jpg", [&](const QString& p) { return taken.contains(p); }),
+              QStringLiteral("/r/plan (2).jpg"));
+    EXPECT_EQ(FreeCopyName("/r", "new", "jpg", [&](const QString& p) { return taken.contains(p); }),
+              QStringLiteral("/r/new.jpg"));
+}
+
+TEST(FileChoosers, ImageFieldCopiesIntoTheImagesFolder)
+{
+    const QString images = JoinPath(ProgramFolder(), QStringLiteral("Растры"));
+    MakeFile(QStringLiteral("Растры/plan.jpg"));
+    MakeFile(QStringLiteral("Растры/plan (1).jpg"));
+    const QString outside = MakeFile(QStringLiteral("elsewhere/plan.jpg"));
+    DialogScript dialog;
+    QStringList statuses;
+    auto status = [&](const QString& s) { statuses << s; };
+
+    dialog.answer = outside;
+    {
+        ScriptedAsker asker({Msg::Yes});
+        EXPECT_EQ(BrowseImageFileField(QString(), QString(), status), std::optional<QString>(QStringLiteral("plan (2).jpg")));
+        EXPECT_TRUE(QFile::exists(JoinPath(images, QStringLiteral("plan (2).jpg"))));
+        EXPECT_TRUE(asker.texts.first().startsWith(QStringLiteral("Копировать файл изображения в папку: \"")));
+    }
+    {
+        ScriptedAsker asker({Msg::No});
+        EXPECT_EQ(BrowseImageFileField(QString(), QString(), status), std::optional<QString>(outside));
+    }
+    // A file in the images folder, whatever the case of its path: no question, the bare name.
+    dialog.answer = JoinPath(images, QStringLiteral("plan.jpg"));
+    {
+        ScriptedAsker asker;
+        EXPECT_EQ(BrowseImageFileField(QStringLiteral("plan.jpg"), QString(), status),
+                  std::optional<QString>(QStringLiteral("plan.jpg")));
+        EXPECT_TRUE(asker.texts.isEmpty());
+        EXPECT_EQ(dialog.asked.back().folder, images);  // a bare name opens in the images folder
+        EXPECT_EQ(dialog.asked.back().fileName, QStringLiteral("plan.jpg"));
+    }
+    EXPECT_EQ(statuses.last(), QStringLiteral("Файл успешно выбран."));
+
+    dialog.answer = std::nullopt;
+    EXPECT_FALSE(BrowseImageFileField(QString(), QString(), status).has_value());
+    EXPECT_EQ(statuses.last(), QStringLiteral("Файл не выбран."));
+}
+
+TEST(FileChoosers, AttachedFileOpensInTheValuesFolder)
+{
+    const QString file = MakeFile(QStringLiteral("att/a.xml"));
+    sOpenXMLPath = JoinPath(ProgramFolder(), QStringLiteral("nowhere"));
+    DialogScript dialog;
+    dialog.answer = file;
+    QStringList statuses;
+    const auto chosen = BrowseAttachedFileField(file, QString(), [&](const QString& s) { statuses << s; });
+    EXPECT_EQ(chosen, std::optional<QString>(file));
+    EXPECT_EQ(dialog.asked.back().folder, JoinPath(ProgramFolder(), QStringLiteral("att")));
+    EXPECT_EQ(dialog.asked.back().filterIndex, 2);
+    EXPECT_EQ(sOpenXMLPath, JoinPath(ProgramFolder(), QStringLiteral("att")));
+    EXPECT_EQ(statuses.last(), QStringLiteral("Файл успешно выбран."));
+}

@@ -19,6 +19,7 @@
 #include "app/twips.h"
 #include "app/window_services.h"
 #include "editor/grids/grid_control.h"
+#include "editor/commands/dialog_services.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/frm_md_multi.h"
@@ -384,4 +385,73 @@ TEST_F(DialogFixture, KeysReachTheDialogBeforeTheFocusedField)
     EXPECT_EQ(calculated, 1);
     QTest::keyClicks(name, QStringLiteral("ab"));
     EXPECT_EQ(name->text(), QStringLiteral("ab")) << "other keys reach the field";
+}
+
+TEST_F(DialogFixture, DeclarantMenuKeepsOneKindChecked)
+{
+    auto d = std::make_unique<frmMDMulti>(nullptr, DialogServices{});
+    d->rejim = 0;
+    d->sRVers = QStringLiteral("Declarant03");
+    d->formname = d->sRVers;
+    SecondEditorSource s = FixtureSource();
+    s.Kinds.SectionKey << QStringLiteral("Declarant03");
+    s.Kinds.SectionTitle << QStringLiteral("Заявитель");
+    s.Kinds.TabName << QStringLiteral("Заявитель");
+    s.Kinds.Mandatory << true;
+    s.Kinds.SeveralInstances << false;
+    s.NoKRTemplate << false;
+    s.FieldTable += QStringLiteral("Declarant03'Declarant/GKN1:Person/Name'Имя''Текст'1'''''''''''''");
+    d->source = s;
+    d->Form_Load();
+    d->resize(900, 700);
+    d->show();
+    ASSERT_TRUE(d->button("keyDeclarant")->isVisible());
+    const QList<QAction*> items = d->ОПФ->actions();
+    ASSERT_EQ(items.size(), 4);
+    auto checked = [&] {
+        QList<bool> out;
+        for (QAction* a : items)
+            out << a->isChecked();
+        return out;
+    };
+    EXPECT_EQ(checked(), QList<bool>({true, false, false, false}));
+    items[3]->trigger();
+    EXPECT_EQ(checked(), QList<bool>({false, false, false, true}));
+    d->VS1->setValue(d->VS1->maximum());
+    const int scrolled = d->VS1->value();
+    items[3]->trigger();  // already checked: nothing changes, not even the scroll position
+    EXPECT_EQ(checked(), QList<bool>({false, false, false, true}));
+    EXPECT_EQ(d->VS1->value(), scrolled);
+    items[0]->trigger();
+    EXPECT_EQ(checked(), QList<bool>({true, false, false, false}));
+    EXPECT_EQ(d->VS1->value(), 0);
+}
+
+TEST_F(DialogFixture, EditorServicesNumberTheGridRows)
+{
+    auto d = subRecordDialog(QStringLiteral("document"), SecondEditorServices());
+    d->resize(900, 700);
+    d->show();
+    const int row = d->definition().НомерЗакладки(QStringLiteral("Document/AppliedFiles"));
+    auto* grid = qobject_cast<GridControl*>(d->Элемент(row, 0).control);
+    ASSERT_TRUE(grid);
+    grid->setRows(4);
+    d->services().renumberGridRows(*d, grid, row);
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(grid->textMatrix(r, 0), QString::number(r));
+}
+
+TEST_F(DialogFixture, RememberedFieldsGoBackIntoTheSection)
+{
+    auto d = subRecordDialog(QStringLiteral("document"));
+    d->show();
+    const int row = d->definition().НомерЗакладки(QStringLiteral("Document/Name"));
+    auto* name = qobject_cast<QLineEdit*>(d->Элемент(row, 0).control);
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Свидетельство"));
+    СохранитьЛист(*d, QStringLiteral("Document"), QStringLiteral("Document/Name"), QStringLiteral("Document/Name"));
+    EXPECT_EQ(GetAppSetting(QStringLiteral("Settings"), QStringLiteral("Document/Name")), QStringLiteral("Свидетельство"));
+    name->clear();
+    ЗагрузитьЛист(*d, QStringLiteral("Document"), QStringLiteral("Document/Name"));
+    EXPECT_EQ(name->text(), QStringLiteral("Свидетельство"));
 }
