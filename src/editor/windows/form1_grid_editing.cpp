@@ -65,6 +65,18 @@ std::optional<QString> SelectedTextOf(QWidget* w)
     return std::nullopt;
 }
 
+// The control's own paste, which Ctrl+V would have given it had the window
+// not taken the key: the clipboard text at the caret.
+void NativePaste(QWidget* w)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->paste();
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        combo->lineEdit()->paste();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        text->paste();
+}
+
 // The caret paste into a text control: the paste text replaces the selection
 // and the caret stands after it. False for a control without text.
 bool InsertIntoControl(QWidget* w, const QString& pasteText)
@@ -342,6 +354,8 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                                      && target;
             atCaret = styleEditor || ins;
         }
+        if (!atCaret && outcome == ValuePaste::OneCell && target)
+            NativePaste(target);
         if (atCaret) {
             if (target) {
                 target->setVisible(true);
@@ -362,6 +376,8 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
     }
     const int element = active ? form.ЭлементНомер(active) : -1;
     if (element < 0) {
+        if (active && active == form.TextFile)
+            NativePaste(active);
         form.setStatusText(ClipboardTexts::kCopyRefused);
         return;
     }
@@ -372,6 +388,8 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
             clipboard.setText(clipboard.text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         if (ins)
             InsertIntoControl(active, text);
+        else
+            NativePaste(active);
     } else if (kind == QStringLiteral("Дата")) {
         if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
             const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);

@@ -159,3 +159,26 @@ TEST_F(GridWindow, RowSpinChangesTheHeightOfTheGridEnteredLast)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridWindow, OneValueIntoEverySelectedCell)
+{
+    GridControl* g = firstTextGrid();
+    ASSERT_NE(g, nullptr);
+    g->setRows(4);
+    g->setFocus();
+    QApplication::processEvents();
+    SetGridSelection(*g, 3, 1, 1, 1);
+    DocumentModified = false;
+    QGuiApplication::clipboard()->setText(QStringLiteral("v") + QChar(30));
+    ScriptedAsker asker({Msg::Yes});
+    window->services().paste(false);
+    EXPECT_EQ(asker.texts, QStringList{QStringLiteral("Вставить текст во все выделенные ячейки?")});
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(g->textMatrix(r, 1), QStringLiteral("v"));
+    EXPECT_TRUE(DocumentModified);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Вставка успешно выполнена."));
+}
+
+}  // namespace
