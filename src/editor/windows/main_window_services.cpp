@@ -6,6 +6,7 @@
 #include "editor/windows/form1.h"
 #include "editor/windows/form1_letter_context.h"
 #include "editor/windows/form1_printing.h"
+#include "editor/windows/form1_section_printer.h"
 #include "editor/windows/form1_schema_host.h"
 #include "editor/windows/form1_text_window.h"
 #include "editor/windows/frm_md_multi.h"
@@ -49,8 +50,10 @@ Form1Services MainWindowServices()
     };
     services.openSchema = OnMainWindow([](Form1& w) { OpenSchemaViewer(w); });
     services.showSupportLetter = OnMainWindow(ShowForm1SupportLetter);
-    services.printSection = OnMainWindow([](Form1& w) { PrintCurrentSectionOf(w, PrintTool::Word); });
-    services.printCommand = OnMainWindow([](Form1& w, int command) { RunPrintCommand(w, command); });
+    services.printSection =
+        OnMainWindow([](Form1& w) { PrintCurrentSectionOf(w, PrintTool::Word, Form1SectionPrinter(w)); });
+    services.printCommand =
+        OnMainWindow([](Form1& w, int command) { RunPrintCommand(w, command, Form1SectionPrinter(w)); });
     services.showTips = OnMainWindow([](Form1& w) { ShowTipsWindow(&w); });
     services.openXmlTextWindow = OpenXmlTextWindow;
     return services;

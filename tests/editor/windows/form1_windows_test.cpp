@@ -31,6 +31,8 @@
 #include "editor/windows/form1_letter_context.h"
 #include "editor/windows/form1_printing.h"
 #include "editor/windows/form1_schema_host.h"
+#include "editor/windows/form1_section_printer.h"
+#include "platform/process.h"
 #include "editor/windows/main_window_services.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
@@ -351,4 +353,39 @@ TEST_F(MainWindowCommands, HelpKeysOpenTheUserManual)
         ASSERT_EQ(asker.texts.size(), 1);  // no manual beside the program in a fresh home
         EXPECT_TRUE(asker.texts[0].startsWith(ShellText::ManualNotFoundIntro));
     }
+}
+
+TEST_F(MainWindowCommands, PrintingWritesOneDocumentPerInstanceAndOpensIt)
+{
+    // The first field of the title section that is a line edit gets a value.
+    DocumentDefinition& def = w().definition();
+    const int section = def.НомерРаздела(def.Sections.SectionKey.value(0));
+    QString caption;
+    for (int r = def.SectionFirstField[size_t(section)]; r < def.SectionFirstField[size_t(section) + 1]; ++r)
+        if (auto* line = qobject_cast<QLineEdit*>(w().Элемент(ElementNumber(1, r), 0).control);
+            line && !def.Fields[size_t(r)].Caption.trimmed().isEmpty()) {
+            line->setText(QStringLiteral("значение для печати"));
+            caption = def.Fields[size_t(r)].Caption.trimmed();
+            break;
+        }
+    ASSERT_FALSE(caption.isEmpty());
+    QStringList opened;
+    const ShellOpener previous = SetShellOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    for (PrintTool tool : {PrintTool::Writer, PrintTool::Word})
+        Form1SectionPrinter(w())(tool, section, 1);
+    SetShellOpener(previous);
+
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], PrintedSectionPath(w(), PrintTool::Writer, section, 1));
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".odt")));
+    EXPECT_TRUE(opened[1].endsWith(QStringLiteral(".doc")));
+    QFile word(opened[1]);
+    ASSERT_TRUE(word.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(word.readAll());
+    EXPECT_TRUE(html.contains(caption.toHtmlEscaped())) << caption.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("значение для печати")));
+    EXPECT_GT(QFileInfo(opened[0]).size(), 0);
 }
