@@ -601,6 +601,7 @@ void InstallDocumentServices(Form1& form)
     s.openDocumentCommand = [session] { session->OpenDocumentCommand(); };
     s.saveDocumentCommand = [session] { session->SaveDocumentCommand(); };
     s.openRecentDocument = [session](const QString& path) { session->OpenRecentPath(path); };
+    s.documentPath = [session] { return session->mainSFile(); };
     s.loadFieldLists = [window](bool newestOnly, int section) { window->loadFieldLists(newestOnly, section); };
     s.loadColumnLists = [window] { window->loadColumnLists(); };
     s.cacheXmlParameters = [window] { window->refreshExportParameters(); };
