@@ -448,8 +448,23 @@ void SectionScreen::applyTabOrder(const QList<QWidget*>& touched)
         if (w && !first.contains(w.data()))
             order.append(w);
     m_tabOrder = std::move(order);
-    for (qsizetype k = 1; k < m_tabOrder.size(); ++k)
-        QWidget::setTabOrder(m_tabOrder[k - 1], m_tabOrder[k]);
+    chainShownControls();
+}
+
+void SectionScreen::chainShownControls()
+{
+    // Only the controls on show are chained: Qt skips hidden ones when the
+    // focus moves, and its setTabOrder walks the whole focus chain, so
+    // chaining every control of a document of hundreds of instances after
+    // each build took minutes. Every layout chains what it shows.
+    QWidget* previous = nullptr;
+    for (const QPointer<QWidget>& w : std::as_const(m_tabOrder)) {
+        if (!w || w->isHidden())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void SectionScreen::reset()

@@ -141,6 +141,7 @@ private:
     QWidget* createControl(const QString& family, int element);
     void setUpElement(int element, int row, QList<QWidget*>& touched);
     void applyTabOrder(const QList<QWidget*>& touched);
+    void chainShownControls();
     void appendGridColumns(bool newestOnly, int section, double gridWidth);
     void applyPlacement(const RowPlacement& p, const QString& kind);
     void applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput);

@@ -211,6 +211,8 @@ std::optional<int> SectionScreen::layoutRows(const RowsRequest& q)
     for (size_t i = 0; i < result.rows.size(); ++i)
         if (!result.rows[i].skipped)
             applyPlacement(result.rows[i], in.rows[i].kind);
+    if (!q.hideOnly)
+        chainShownControls();
     return result.lastVisibleElement;
 }
 
