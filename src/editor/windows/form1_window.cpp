@@ -39,7 +39,11 @@ Form1::Form1(DocumentDefinition& definition, Form1Services services, QWidget* pa
     qApp->installEventFilter(this);
 }
 
-Form1::~Form1() { qApp->removeEventFilter(this); }
+Form1::~Form1()
+{
+    if (qApp)  // a window destroyed after the application (static storage) has nothing to unhook
+        qApp->removeEventFilter(this);
+}
 
 void Form1::buildWindow()
 {

@@ -75,7 +75,11 @@ frmMDMulti::frmMDMulti(Form1* mainWindow, DialogServices services, QWidget* pare
     qApp->installEventFilter(this);
 }
 
-frmMDMulti::~frmMDMulti() { qApp->removeEventFilter(this); }
+frmMDMulti::~frmMDMulti()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
 
 void frmMDMulti::buildWindow()
 {
