@@ -139,21 +139,21 @@ QByteArray Quoted(const char* name)
     return QByteArray("\"") + name + "\"";
 }
 
-bool ImportTable(Sqlite& db, const TableSpec& spec, const QString& path, qint64& rowCount,
+bool ImportTable(Sqlite& db, const TableSpec& layout, const QString& path, qint64& rowCount,
                  const KladrImportProgress& progress, QString* error)
 {
-    const QString table = QString::fromLatin1(spec.table);
+    const QString table = QString::fromLatin1(layout.table);
     DbfHandle dbf(DBFOpen(QFile::encodeName(path).constData(), "rb"));
     if (!dbf) {
         *error = QStringLiteral("cannot read ") + path;
         return false;
     }
-    QByteArray create = QByteArray("CREATE TABLE ") + spec.table + " (";
-    QByteArray insert = QByteArray("INSERT INTO ") + spec.table + " VALUES (";
+    QByteArray create = QByteArray("CREATE TABLE ") + layout.table + " (";
+    QByteArray insert = QByteArray("INSERT INTO ") + layout.table + " VALUES (";
     std::vector<int> sourceIndex;
     int codeColumn = -1;
     int param = 0;
-    for (const char* column : spec.columns) {
+    for (const char* column : layout.columns) {
         create += (param ? ", " : "") + Quoted(column) + " TEXT";
         insert += (param ? ", ?" : "?");
         sourceIndex.push_back(DBFGetFieldIndex(dbf.get(), column));
@@ -161,7 +161,7 @@ bool ImportTable(Sqlite& db, const TableSpec& spec, const QString& path, qint64&
             codeColumn = param;
         ++param;
     }
-    for (const CodeCut& cut : spec.cuts) {
+    for (const CodeCut& cut : layout.cuts) {
         create += QByteArray(", ") + cut.column + " TEXT";
         insert += ", ?";
     }
@@ -175,7 +175,7 @@ bool ImportTable(Sqlite& db, const TableSpec& spec, const QString& path, qint64&
         return false;
     }
     const int records = std::max(0, DBFGetRecordCount(dbf.get()));
-    std::vector<std::string> values(spec.columns.size());
+    std::vector<std::string> values(layout.columns.size());
     for (int r = 0; r < records; ++r) {
         if (DBFIsRecordDeleted(dbf.get(), r))
             continue;
@@ -188,7 +188,7 @@ bool ImportTable(Sqlite& db, const TableSpec& spec, const QString& path, qint64&
         }
         const std::string code = codeColumn >= 0 ? values[static_cast<size_t>(codeColumn)] : std::string();
         int p = static_cast<int>(values.size()) + 1;
-        for (const CodeCut& cut : spec.cuts) {
+        for (const CodeCut& cut : layout.cuts) {
             const size_t from = static_cast<size_t>(cut.from);
             const std::string part = from < code.size()
                                          ? code.substr(from, cut.length < 0 ? std::string::npos : size_t(cut.length))
@@ -208,7 +208,7 @@ bool ImportTable(Sqlite& db, const TableSpec& spec, const QString& path, qint64&
     sqlite3_finalize(stmt);
     if (progress)
         progress(table, records, records);
-    return db.exec(spec.indexes, error);
+    return db.exec(layout.indexes, error);
 }
 
 }  // namespace
@@ -268,10 +268,10 @@ KladrImportResult ImportKladrDistribution(const QString& folder, const QString& 
 {
     KladrImportResult result;
     QStringList sources;
-    for (const TableSpec& spec : TableSpecs()) {
-        const QString path = FindFile(folder, QString::fromLatin1(spec.file));
-        if (path.isEmpty() && spec.required) {
-            result.error = QStringLiteral("missing ") + QString::fromLatin1(spec.file) + QStringLiteral(" in ") + folder;
+    for (const TableSpec& layout : TableSpecs()) {
+        const QString path = FindFile(folder, QString::fromLatin1(layout.file));
+        if (path.isEmpty() && layout.required) {
+            result.error = QStringLiteral("missing ") + QString::fromLatin1(layout.file) + QStringLiteral(" in ") + folder;
             return result;
         }
         sources.append(path);

@@ -16,5 +16,5 @@ bool InstallDesktopIntegration(const QString& description, const QString& extens
 QString MimePackageXml(const QString& description, const QString& extension);
 QString DesktopEntryText(const QString& name, const QString& executablePath);
 // One argument of a desktop entry's Exec key, quoted and escaped as the
-// desktop entry specification asks.
+// freedesktop desktop-entry format asks.
 QString DesktopExecArgument(const QString& argument);

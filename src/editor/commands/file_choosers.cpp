@@ -66,14 +66,14 @@ struct ChooserSpec {
     QString emptyMessage = ChooserTexts::NotChosen;
 };
 
-std::optional<QString> RunChooser(const QString& value, const QString& startFolder, const ChooserSpec& spec,
+std::optional<QString> RunChooser(const QString& value, const QString& startFolder, const ChooserSpec& chooser,
                                   const std::function<void(const QString&)>& status,
                                   const std::function<void(const QString&)>& chosenPath = {})
 {
     OpenFileRequest request;
-    request.title = spec.title;
-    request.filters = QtFileFilters(spec.filter);
-    request.filterIndex = spec.filterIndex;
+    request.title = chooser.title;
+    request.filters = QtFileFilters(chooser.filter);
+    request.filterIndex = chooser.filterIndex;
     request.folder = startFolder;
     request.fileName = value.isEmpty() ? QString() : TheFso().GetFileName(value);
     const std::optional<QString> chosen = OpenFileDialogRunner()(request);
@@ -84,7 +84,7 @@ std::optional<QString> RunChooser(const QString& value, const QString& startFold
     const QString path = chosen->trimmed();
     if (chosenPath)
         chosenPath(path);
-    return CheckChosenPath(path, spec.success, status, spec.emptyMessage);
+    return CheckChosenPath(path, chooser.success, status, chooser.emptyMessage);
 }
 
 }  // namespace
@@ -179,8 +179,8 @@ std::optional<QString> BrowseAttachedFileField(const QString& fieldValue, const 
     const QString start = XmlChooserStartFolder(value, sOpenXMLPath, settingFolderText);
     sOpenXMLPath = start;
     status(ChooserTexts::ChooseAttached);
-    const ChooserSpec spec{.filter = ChooserTexts::AttachedFilter, .filterIndex = 2, .success = AttachmentTexts::kFileChosen};
-    return RunChooser(value, start, spec, status,
+    const ChooserSpec chooser{.filter = ChooserTexts::AttachedFilter, .filterIndex = 2, .success = AttachmentTexts::kFileChosen};
+    return RunChooser(value, start, chooser, status,
                       [](const QString& path) { sOpenXMLPath = TheFso().GetParentFolderName(path); });
 }
 
@@ -203,7 +203,7 @@ std::optional<QString> BrowseImageFileField(const QString& fieldValue, const QSt
         sOpenRisPath = fso.FolderExists(images) ? images : ProgramFolder();
 
     const ImageChooserDialog dialog = ImageChooserFor(subtype);
-    const ChooserSpec spec{dialog.title, dialog.filter, dialog.filterIndex, AttachmentTexts::kFileChosen, ChooserTexts::NotChosenAtAll};
+    const ChooserSpec chooser{dialog.title, dialog.filter, dialog.filterIndex, AttachmentTexts::kFileChosen, ChooserTexts::NotChosenAtAll};
     // The success text waits until the copy question is over.
     QString success;
     auto quiet = [&](const QString& text) {
@@ -213,7 +213,7 @@ std::optional<QString> BrowseImageFileField(const QString& fieldValue, const QSt
             status(text);
     };
     std::optional<QString> path =
-        RunChooser(value, start, spec, quiet, [](const QString& p) { sOpenRisPath = TheFso().GetParentFolderName(p); });
+        RunChooser(value, start, chooser, quiet, [](const QString& p) { sOpenRisPath = TheFso().GetParentFolderName(p); });
     if (!path)
         return std::nullopt;
     auto inImages = [&](const QString& p) {
