@@ -1,5 +1,7 @@
 #include "definition/document_definition.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/program_folder.h"
 #include "app/utilities/number_helpers.h"
 #include "app/utilities/quoted_text.h"
@@ -182,7 +184,7 @@ void DocumentDefinition::ComputeTableFirstColumns(bool restartFirst)
     bool first = true;
     for (FieldDefinition& f : Fields) {
         f.TableFirstColumn = -1;
-        if (f.Kind != DefinitionTexts::kKindTable)
+        if (f.Kind != FieldKinds::kTable)
             continue;
         // An absent key counts as 0, as its callers read it; they compare the
         // table key of the row before they use it.
@@ -278,7 +280,7 @@ ElementTarget DocumentDefinition::Элемент(int i, int n) const
         if (row < 0 || size_t(row) >= Fields.size())
             return target;
         const FieldDefinition& f = Fields[size_t(row)];
-        if (f.Kind == DefinitionTexts::kKindCalculated) {
+        if (f.Kind == FieldKinds::kCalculated) {
             if (CalculatedValueStore::inRange(i)) {
                 target.type = ElementTarget::Type::Value;
                 target.value = CalculatedValues.value(i);
@@ -314,7 +316,7 @@ std::vector<int> DocumentDefinition::GridColumnRows(int fieldRow) const
     if (fieldRow < 0 || size_t(fieldRow) >= Fields.size())
         return rows;
     const FieldDefinition& f = Fields[size_t(fieldRow)];
-    if (f.Kind != DefinitionTexts::kKindTable || f.TableFirstColumn < 0)
+    if (f.Kind != FieldKinds::kTable || f.TableFirstColumn < 0)
         return rows;
     for (size_t r = size_t(f.TableFirstColumn); r < Columns.size() && Columns[r].TableKey == f.FieldKey; ++r)
         rows.push_back(int(r));

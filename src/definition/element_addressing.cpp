@@ -1,5 +1,7 @@
 #include "definition/element_addressing.h"
 
+#include "definition/field_kinds.h"
+
 #include <QStringList>
 
 int ElementNumberFromControl(const QString& objectName, int index)
@@ -18,33 +20,33 @@ int ElementNumberFromControl(const QString& objectName, int index)
 QString ElementFamilyForKind(const QString& kind, const QString& lines)
 {
     static const QStringList textKinds = {
-        QStringLiteral("Текст"), QStringLiteral("ТекстДата"), QStringLiteral("Обзор"), QStringLiteral("Шрифт"),
-        QStringLiteral("Цвет"), QStringLiteral("Исправить"), QStringLiteral("ИсправитьОКАТО"), QStringLiteral("ТекстН")};
+        FieldKinds::kText, FieldKinds::kTextDate, FieldKinds::kBrowse, FieldKinds::kFont,
+        FieldKinds::kColor, FieldKinds::kEdit, FieldKinds::kEditOkato, FieldKinds::kTextHidden};
     if (textKinds.contains(kind)) {
         bool ok = false;
         const bool oneLine = lines == QLatin1String("1") || (lines.toDouble(&ok) == 1.0 && ok);
-        return (kind == QStringLiteral("ТекстН") || oneLine) ? QStringLiteral("Text") : QStringLiteral("TextM");
+        return (kind == FieldKinds::kTextHidden || oneLine) ? QStringLiteral("Text") : QStringLiteral("TextM");
     }
-    if (kind == QStringLiteral("Надпись"))
+    if (kind == FieldKinds::kCaption)
         return QStringLiteral("Label");
-    if (kind == QStringLiteral("Разделитель"))
+    if (kind == FieldKinds::kSeparator)
         return QStringLiteral("Line");
-    if (kind == QStringLiteral("Таблица"))
+    if (kind == FieldKinds::kTable)
         return QStringLiteral("FG");
-    if (kind == QStringLiteral("Комбо"))
+    if (kind == FieldKinds::kCombo)
         return QStringLiteral("Cm");
-    if (kind == QStringLiteral("Дата") || kind == QStringLiteral("Время"))
+    if (kind == FieldKinds::kDate || kind == FieldKinds::kTime)
         return QStringLiteral("DT");
-    if (kind == QStringLiteral("ГалочкаДа") || kind == QStringLiteral("ГалочкаНет"))
+    if (kind == FieldKinds::kCheckYes || kind == FieldKinds::kCheckNo)
         return QStringLiteral("Ch");
     return {};
 }
 
 QString SecondEditorFamilyForKind(const QString& kind, const QString& lines)
 {
-    if (kind == QStringLiteral("Время") || kind == QStringLiteral("ИсправитьОКАТО"))
+    if (kind == FieldKinds::kTime || kind == FieldKinds::kEditOkato)
         return {};
-    if (kind == QStringLiteral("Пароль") || kind == QStringLiteral("Выбор"))
-        return ElementFamilyForKind(QStringLiteral("Текст"), lines);
+    if (kind == FieldKinds::kPassword || kind == FieldKinds::kChoice)
+        return ElementFamilyForKind(FieldKinds::kText, lines);
     return ElementFamilyForKind(kind, lines);
 }

@@ -1,5 +1,7 @@
 #include "definition/second_editor_tables.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/process_names.h"
 #include "app/utilities/number_helpers.h"
 #include "app/utilities/quoted_text.h"
@@ -196,8 +198,8 @@ std::optional<SecondEditorDefinition> LoadSecondEditorTables(const SecondEditorS
     };
     if (!request.settingsMode && !IsExemptKind(def.Kind)) {
         AppendField(def, GeneratedRow(def.Kind, {}, QStringLiteral("Поля для печатного документа"), {},
-                                      QStringLiteral("Разделитель"), QStringLiteral("1"), false).v);
-        const QString text = QStringLiteral("Текст");
+                                      FieldKinds::kSeparator, QStringLiteral("1"), false).v);
+        const QString text = FieldKinds::kText;
         const QString one = QStringLiteral("1");
         if (owner.owner == SecondEditorOwnerRows::Owner::MainWindow) {
             if (!owner.inGridRow)
@@ -217,7 +219,7 @@ std::optional<SecondEditorDefinition> LoadSecondEditorTables(const SecondEditorS
                     AppendField(def, GeneratedRow(def.Kind, kNotXml + key, caption, kPrintOnlyHint, text, one, true).v);
         }
         AppendField(def, GeneratedRow(def.Kind, {}, QStringLiteral("Поля для электронного документа (XML-документа)"),
-                                      {}, QStringLiteral("Разделитель"), one, false).v);
+                                      {}, FieldKinds::kSeparator, one, false).v);
     }
     for (qsizetype r = 0; r < tableRows; ++r) {
         const QStringList v = tableRow(r);
@@ -228,7 +230,7 @@ std::optional<SecondEditorDefinition> LoadSecondEditorTables(const SecondEditorS
 
     // 6. The edit button serves structured values and marked tables.
     for (size_t r = 0; r < def.Fields.size(); ++r)
-        if (def.Fields[r].Kind.contains(QStringLiteral("Исправить"))
+        if (def.Fields[r].Kind.contains(FieldKinds::kEdit)
             || def.FieldExtras[r].MarkSubRecordColumns.contains(QLatin1Char('1')))
             def.ShowEditButton = true;
 
@@ -299,7 +301,7 @@ std::optional<SecondEditorDefinition> LoadSecondEditorTables(const SecondEditorS
     // 13. First column rows of the tables.
     for (FieldDefinition& f : def.Fields) {
         f.TableFirstColumn = -1;
-        if (f.Kind == kKindTable)
+        if (f.Kind == FieldKinds::kTable)
             f.TableFirstColumn = def.НомерНачальныйТаблицы(f.FieldKey).value_or(0);
     }
 

@@ -12,8 +12,6 @@ inline const QString kHeightRecord = QStringLiteral("Размер");
 inline const QString kAutoSaveFieldKey = QStringLiteral("МПАвтоФайл");
 
 // Field kinds the definition itself looks at.
-inline const QString kKindTable = QStringLiteral("Таблица");
-inline const QString kKindCalculated = QStringLiteral("Расчет");
 
 // Dictionary of the schema-version texts.
 inline const QString kVersionDictionary = QStringLiteral("dVersion");

@@ -1,5 +1,7 @@
 #include "subdocument/dialog_sub_document.h"
 
+#include "definition/field_kinds.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -353,7 +355,7 @@ void DialogSubDocument::createSubRecord() {
     if (const auto text = ReadAnsiFile(JoinPath(ProgramFolder(), kDialogDefaultRowsFileName))) {
         for (const DefaultRowsBlock& block : ParseDefaultRows(*text)) {
             for (size_t row = 0; row < m_fields.size(); ++row) {
-                if (m_fields[row].kind != QStringLiteral("Таблица") || m_fields[row].key != block.key) continue;
+                if (m_fields[row].kind != FieldKinds::kTable || m_fields[row].key != block.key) continue;
                 GridControl* grid = AsGrid(control(int(row)));
                 if (!grid) continue;
                 GridContent content;

@@ -1,5 +1,7 @@
 #include "subdocument/field_validation.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/utilities/number_helpers.h"
 #include "app/utilities/text_helpers.h"
 #include "app/utilities/xml_date.h"
@@ -146,7 +148,7 @@ bool NestedFragmentParses(const QString& value, const QString& kind) {
 void ValidateField(const SubDocumentView& view, int element, int row, const SubFieldRow& field, const QString& tab,
                    const QString& firstSection, const ValidationContext& context) {
     const QString raw = view.fieldText(element);
-    QString value = (field.kind == QStringLiteral("Обзор") || field.kind == QStringLiteral("Исправить") ||
+    QString value = (field.kind == FieldKinds::kBrowse || field.kind == FieldKinds::kEdit ||
                      !field.dictionary.isEmpty())
                         ? raw
                         : CleanFieldText(raw, false);
@@ -193,7 +195,7 @@ void ValidateField(const SubDocumentView& view, int element, int row, const SubF
         WriteSaveFinding(wrong + QStringLiteral("Количество символов в строке должно быть не более ") + field.lengthRule, 0);
     }
     // F6, F7: dictionary values
-    if (field.kind == QStringLiteral("Комбо") && !field.dictionary.isEmpty() && !value.isEmpty()) {
+    if (field.kind == FieldKinds::kCombo && !field.dictionary.isEmpty() && !value.isEmpty()) {
         const QString code = view.dictionaryCode(value, field.dictionary);
         if (code.isEmpty())
             WriteSaveFinding(wrong + QStringLiteral("Введенное значение не соответствует ни одному из списка. Выберите "
@@ -207,7 +209,7 @@ void ValidateField(const SubDocumentView& view, int element, int row, const SubF
                              -1);
     }
     // F8: dates
-    if (field.kind == QStringLiteral("ТекстДата") && !value.isEmpty() && ToXmlDate(value).isEmpty())
+    if (field.kind == FieldKinds::kTextDate && !value.isEmpty() && ToXmlDate(value).isEmpty())
         WriteSaveFinding(wrong + QStringLiteral("Введенное значение не соответствует формату даты \"ДД.ММ.ГГГГ\""), 0);
     // F9: code lists made of digits
     // The lines of these code lists are stored run together, so line breaks are no foreign characters.
@@ -218,7 +220,7 @@ void ValidateField(const SubDocumentView& view, int element, int row, const SubF
     if (!field.cadastralKind.isEmpty() && !value.isEmpty())
         CheckCadastralNumberField(value, field.cadastralKind.toInt(), field.caption, -1, QString(), true, true, false);
     // F11: nested fragments
-    if (field.kind == QStringLiteral("Исправить") && !value.isEmpty() && !field.dictionary.isEmpty() &&
+    if (field.kind == FieldKinds::kEdit && !value.isEmpty() && !field.dictionary.isEmpty() &&
         !NestedFragmentParses(value, field.dictionary))
         WriteSaveFinding(wrong + QStringLiteral("Нарушена структура поля. Нажмите кноку \"Заполнить\" и введите данные заново"), 0);
     // F12: document quantities
@@ -312,7 +314,7 @@ void ValidateSubDocumentField(const SubDocumentView& view, int element, const Va
     ProtocolSectionName = tab;
     const QStringList keys = view.sectionKeys();
     const QString firstSection = keys.isEmpty() ? QString() : keys.first();
-    if (field.kind == QStringLiteral("Таблица"))
+    if (field.kind == FieldKinds::kTable)
         ValidateTable(view, element, field, tab);
     else
         ValidateField(view, element, row, field, tab, firstSection, context);

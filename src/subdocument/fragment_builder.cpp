@@ -1,5 +1,7 @@
 #include "subdocument/fragment_builder.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/utilities/text_helpers.h"
 #include "app/utilities/xml_date.h"
 #include "app/utilities/xml_path.h"
@@ -12,7 +14,7 @@ const QString kEnter = QStringLiteral("<ENTER>");
 const QString kCrLf = QStringLiteral("\r\n");
 
 bool IsBoxKind(const QString& kind) {
-    return kind == QStringLiteral("ГалочкаДа") || kind == QStringLiteral("ГалочкаНет");
+    return kind == FieldKinds::kCheckYes || kind == FieldKinds::kCheckNo;
 }
 
 bool NoContainerTable(const QString& tableKey, const QString& section) {
@@ -55,10 +57,10 @@ public:
             for (int g : m_view.addedInstances(int(i))) {
                 if (!m_declarant.accepts(row.key)) continue;
                 if (row.key.isEmpty() || row.key.startsWith(QStringLiteral("NotXML_")) || !electronicFilled ||
-                    row.kind == QStringLiteral("Разделитель"))
+                    row.kind == FieldKinds::kSeparator)
                     continue;
                 const int e = ElementNumber(g, int(i));
-                if (row.kind == QStringLiteral("Таблица"))
+                if (row.kind == FieldKinds::kTable)
                     writeGrid(row, e);
                 else
                     writeField(int(i), row, e);
@@ -73,7 +75,7 @@ private:
         bool locked = false;
         const QString value = SubDocumentFieldValue(m_view, fieldRow, e, false, &locked);
         if (value.isEmpty() && !(row.required == QStringLiteral("1") && !locked)) return;
-        const bool nested = row.kind == QStringLiteral("Исправить") && !row.dictionary.isEmpty();
+        const bool nested = row.kind == FieldKinds::kEdit && !row.dictionary.isEmpty();
         for (const QString& alternative : row.key.split(QLatin1Char('&'))) {
             xml::Node found = resolveField(alternative, row.section);
             if (found.isNull()) continue;
@@ -278,7 +280,7 @@ QString SubDocumentFieldValue(const SubDocumentView& view, int fieldRow, int ele
     if (fieldRow < 0 || fieldRow >= int(rows.size())) return {};
     const SubFieldRow& row = rows[size_t(fieldRow)];
     const QString text = view.fieldText(element);
-    if (row.kind == QStringLiteral("Пароль")) return EncryptPasswordValue(text);
+    if (row.kind == FieldKinds::kPassword) return EncryptPasswordValue(text);
     if (IsLockableRequestField(row.key) && view.fieldLocked(element)) {
         if (locked) *locked = true;
         return {};
@@ -288,16 +290,16 @@ QString SubDocumentFieldValue(const SubDocumentView& view, int fieldRow, int ele
         const bool ticked = !text.isEmpty() && text != QStringLiteral("0");
         v = settingsMode ? (ticked ? QStringLiteral("1") : QStringLiteral("0"))
                          : (ticked ? QStringLiteral("Да") : QStringLiteral("Нет"));
-    } else if (row.kind == QStringLiteral("Дата") || row.kind == QStringLiteral("Обзор") || !row.dictionary.isEmpty()) {
+    } else if (row.kind == FieldKinds::kDate || row.kind == FieldKinds::kBrowse || !row.dictionary.isEmpty()) {
         v = text;
     } else {
         v = CleanFieldText(text, false);
     }
     if (v == QStringLiteral("-")) v.clear();
-    if (!v.isEmpty() && row.kind == QStringLiteral("Комбо") && !row.dictionary.isEmpty() &&
+    if (!v.isEmpty() && row.kind == FieldKinds::kCombo && !row.dictionary.isEmpty() &&
         !row.dictionary.contains(QStringLiteral("dVibrat")))
         v = view.dictionaryCode(v, row.dictionary);
-    if (!v.isEmpty() && row.kind == QStringLiteral("ТекстДата")) v = ToXmlDate(v);
+    if (!v.isEmpty() && row.kind == FieldKinds::kTextDate) v = ToXmlDate(v);
     if (!v.isEmpty() && !row.cadastralKind.isEmpty())
         v = CheckCadastralNumberField(v, row.cadastralKind.toInt(), QString(), -1, QString(), true, false, false);
     const int limit = LengthRuleNumber(row.lengthRule);
@@ -326,7 +328,7 @@ void StoreSettingsFields(const SubDocumentView& view,
     for (size_t i = 0; i < rows.size(); ++i) {
         const SubFieldRow& row = rows[i];
         if (row.key.isEmpty() || row.key.startsWith(QStringLiteral("NotXML_")) ||
-            row.kind == QStringLiteral("Разделитель") || row.kind == QStringLiteral("Таблица"))
+            row.kind == FieldKinds::kSeparator || row.kind == FieldKinds::kTable)
             continue;
         for (int g : view.addedInstances(int(i))) {
             QString value = SubDocumentFieldValue(view, int(i), ElementNumber(g, int(i)), true);

@@ -1,5 +1,7 @@
 #include "subdocument/fragment_reader.h"
 
+#include "definition/field_kinds.h"
+
 #include <QDate>
 
 #include "app/utilities/xml_path.h"
@@ -19,15 +21,15 @@ QString TodayText() { return QDate::currentDate().toString(QStringLiteral("dd.MM
 void ShowValue(SubDocumentView& view, int row, const SubFieldRow& field, const QString& v, bool settingsMode,
                const QString& nodeXml) {
     const QString& kind = field.kind;
-    if (kind == QStringLiteral("ТекстДата")) {
+    if (kind == FieldKinds::kTextDate) {
         view.setFieldText(row, v.isEmpty() ? QString() : ShownDate(v));
-    } else if (kind == QStringLiteral("Дата")) {
+    } else if (kind == FieldKinds::kDate) {
         view.setFieldText(row, v.isEmpty() ? TodayText() : ShownDate(v));
-    } else if (kind == QStringLiteral("ГалочкаДа") || kind == QStringLiteral("ГалочкаНет")) {
+    } else if (kind == FieldKinds::kCheckYes || kind == FieldKinds::kCheckNo) {
         view.setFieldText(row, settingsMode ? v : (TextIsTrue(v) ? QStringLiteral("1") : QStringLiteral("0")));
-    } else if (kind == QStringLiteral("Исправить")) {
+    } else if (kind == FieldKinds::kEdit) {
         view.setFieldText(row, settingsMode ? v : RemovePlaceholderDeclarations(nodeXml));
-    } else if (kind == QStringLiteral("Пароль")) {
+    } else if (kind == FieldKinds::kPassword) {
         view.setFieldText(row, SubDocText::PasswordPlaceholder);
     } else {
         view.setFieldText(row, UsesDictionaryText(field.dictionary, field.mode)
@@ -84,7 +86,7 @@ void ReadSubDocumentFields(SubDocumentView& view, const xml::Document& doc, bool
             node = doc.selectSingleNode(QStringLiteral("//") + elementPath.mid(elementPath.lastIndexOf(QLatin1Char('/')) + 1));
         }
         if (node.isNull() || !node.isElement()) continue;
-        if (field.kind == QStringLiteral("Таблица")) {
+        if (field.kind == FieldKinds::kTable) {
             if (node.hasChildNodes()) ReadTableField(view, doc, int(i));
             continue;
         }
@@ -106,11 +108,11 @@ void ReadSettingsFields(SubDocumentView& view,
     const auto& rows = view.fieldRows();
     for (size_t i = 0; i < rows.size(); ++i) {
         const SubFieldRow& field = rows[i];
-        if (field.key.isEmpty() || field.kind == QStringLiteral("Таблица")) continue;
+        if (field.key.isEmpty() || field.kind == FieldKinds::kTable) continue;
         QString fallback;
-        if (field.kind == QStringLiteral("Дата")) fallback = TodayText();
-        if (field.kind == QStringLiteral("ГалочкаДа")) fallback = QStringLiteral("1");
-        if (field.kind == QStringLiteral("ГалочкаНет")) fallback = QStringLiteral("0");
+        if (field.kind == FieldKinds::kDate) fallback = TodayText();
+        if (field.kind == FieldKinds::kCheckYes) fallback = QStringLiteral("1");
+        if (field.kind == FieldKinds::kCheckNo) fallback = QStringLiteral("0");
         QString v = read(field.key, fallback);
         if (field.key == QStringLiteral("МППортал")) v = portalAddress;
         if (field.key == QStringLiteral("МПСертификат")) v = SubDocText::TestCertificate;

@@ -1,5 +1,7 @@
 #include "subdocument/sub_document_save.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/asker.h"
 #include "app/utilities/text_helpers.h"
 #include "platform/fso.h"
@@ -26,7 +28,7 @@ QString CheckValue(const SubDocumentView& view, const SubFieldRow& row, int e, b
     if (KindIn(row.kind, {u"Обзор", u"Исправить"})) return view.fieldText(e);
     if (KindIn(row.kind, {u"Дата", u"ГалочкаДа", u"ГалочкаНет"}))
         return row.key.contains(QStringLiteral("XMLTextNode")) ? QString() : QStringLiteral("1");
-    if (row.kind == QStringLiteral("Таблица")) {
+    if (row.kind == FieldKinds::kTable) {
         return view.gridEnabled(e) && !IsViewGridBlank(view, e) ? QStringLiteral("1") : QString();
     }
     return {};
@@ -151,7 +153,7 @@ bool SaveSubDocumentToOwner(SubDocumentView& view, SaveHost& host, SaveRun& run)
     bool contentFound = settings;
     if (!settings) {
         ForEachElement(view, [&](int, const SubFieldRow& row, int e) {
-            if (row.kind == QStringLiteral("Разделитель")) return true;
+            if (row.kind == FieldKinds::kSeparator) return true;
             if (row.key.startsWith(kNotXml)) {
                 contentFound = !CleanFieldText(view.fieldText(e), true).isEmpty();
             } else if (!row.key.isEmpty() && filter.accepts(row.key) && !LockedRequestField(view, row, e)) {
@@ -170,7 +172,7 @@ bool SaveSubDocumentToOwner(SubDocumentView& view, SaveHost& host, SaveRun& run)
             int marker = -1;
             bool stopped = false;
             ForEachElement(view, [&](int, const SubFieldRow& row, int e) {
-                if (row.kind == QStringLiteral("Разделитель")) return true;
+                if (row.kind == FieldKinds::kSeparator) return true;
                 if (row.key.startsWith(kNotXml) && row.section != QStringLiteral("StatementGKN")) {
                     const QString v = CleanFieldText(view.fieldText(e), false);
                     if (!v.isEmpty() && v != QStringLiteral("-")) {

@@ -21,7 +21,6 @@ using t::u;
 namespace {
 
 const QString kRoot = QStringLiteral("KAISToGKN");
-const QString& kTableKind = FieldKinds::kTable;
 const QString& kBrowseKind = FieldKinds::kBrowse;
 
 // The positional children of a schema-02 address element.
@@ -235,7 +234,7 @@ private:
             const FieldDefinition& f = m_def.Fields[size_t(r)];
             if (f.XmlPath.trimmed().isEmpty())
                 continue;
-            if (f.Kind == kTableKind)
+            if (f.Kind == FieldKinds::kTable)
                 writeTable(r, k, kol, kind);
             else if (Alternatives(f.XmlPath).size() > 1)
                 withAlternatives.push_back(r);  // chosen once the rest of the instance is written

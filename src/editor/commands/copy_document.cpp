@@ -1,5 +1,7 @@
 #include "editor/commands/copy_document.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/asker.h"
 #include "app/shared_state.h"
 #include "app/utilities/number_helpers.h"
@@ -7,9 +9,6 @@
 #include "editor/commands/texts.h"
 
 namespace {
-const QString kEditKind = QStringLiteral("Исправить");
-const QString kTextKind = QStringLiteral("Текст");
-const QString kTableKind = QStringLiteral("Таблица");
 // Columns of this kind show the summary of a document held in the row.
 constexpr int kDocumentColumnKind = 20;
 
@@ -78,7 +77,7 @@ int FindFieldByPath(const std::vector<FieldDefinition>& fields, const std::vecto
         return -1;
     }
     for (size_t f = 0; f < fields.size(); ++f) {
-        if (fields[f].Kind == kTextKind && fields[f].Dictionary.contains(text))
+        if (fields[f].Kind == FieldKinds::kText && fields[f].Dictionary.contains(text))
             return int(f);
     }
     return -1;
@@ -106,14 +105,14 @@ CopySource DetermineCopySource(const std::vector<FieldDefinition>& fields, const
         return s;
     const FieldDefinition& field = fields[size_t(r)];
     if (row < 0) {
-        if (field.Kind == kEditKind && !field.Dictionary.isEmpty()) {
+        if (field.Kind == FieldKinds::kEdit && !field.Dictionary.isEmpty()) {
             s.kind = field.Dictionary;
             const int d = FindFieldByPath(fields, columns, field.FieldKey, false);
             if (d >= 0) {
                 s.xmlElement = element;
                 s.displayElement = i0 * 1000 + d;
             }
-        } else if (field.Kind == kTextKind && !field.Dictionary.isEmpty()) {
+        } else if (field.Kind == FieldKinds::kText && !field.Dictionary.isEmpty()) {
             for (size_t f = 0; f < fields.size(); ++f) {
                 if (fields[f].FieldKey == field.Dictionary) {
                     s.kind = fields[f].Dictionary;
@@ -178,7 +177,7 @@ std::vector<CopyRecord> CollectCopyCandidates(const std::vector<FieldDefinition>
         int xmlColumn = 0;     // a table: the column number of its fragment column
         int displayRow = -1;   // a field: the row of its display field
         std::pair<int, int> tableRows{0, 0};
-        if (field.Kind == kTableKind) {
+        if (field.Kind == FieldKinds::kTable) {
             tableRows = TableColumnRows(columns, field.FieldKey);
             for (int k = tableRows.first; k < tableRows.second; ++k) {
                 const ColumnDefinition& c = columns[size_t(k)];
@@ -191,7 +190,7 @@ std::vector<CopyRecord> CollectCopyCandidates(const std::vector<FieldDefinition>
             }
             if (xmlColumn < 1)
                 continue;
-        } else if (field.Kind == kEditKind && NormaliseDocumentKind(field.Dictionary) == kind) {
+        } else if (field.Kind == FieldKinds::kEdit && NormaliseDocumentKind(field.Dictionary) == kind) {
             displayRow = FindFieldByPath(fields, columns, field.FieldKey, false);
             if (displayRow < 0)
                 continue;

@@ -1,13 +1,13 @@
 #include "editor/commands/dialog_calculate.h"
 
+#include "definition/field_kinds.h"
+
 #include "app/utilities/text_helpers.h"
 
 namespace {
 const QString kPrintPrefix = QStringLiteral("NotXML_");
 const QString kNameKey = QStringLiteral("NotXML_ИДДНаимДокумента");
 const QString kRequisitesKey = QStringLiteral("NotXML_ИДДРеквДокумента");
-const QString kTableKind = QStringLiteral("Таблица");
-const QString kEditKind = QStringLiteral("Исправить");
 // The table of plans never feeds a highlighted field.
 const QString kPlansTable = QStringLiteral("Position/Plans");
 
@@ -76,9 +76,9 @@ QString ComposeDialogText(DialogCalculation what, const std::vector<FieldDefinit
                 Append(text, window.fieldText(i), false);
             continue;
         }
-        if (f.Kind == kEditKind)
+        if (f.Kind == FieldKinds::kEdit)
             continue;
-        if (f.Kind != kTableKind) {
+        if (f.Kind != FieldKinds::kTable) {
             Append(text, window.fieldText(i), true);
             continue;
         }

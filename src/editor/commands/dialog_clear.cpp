@@ -1,5 +1,7 @@
 #include "editor/commands/dialog_clear.h"
 
+#include "definition/field_kinds.h"
+
 namespace {
 const QString kPrintPrefix = QStringLiteral("NotXML_");
 }
@@ -15,14 +17,14 @@ bool KeyInClearScope(const QString& key, int scope)
 
 ClearAction ClearActionOfKind(const QString& kind)
 {
-    static const QString kTextKinds[] = {QStringLiteral("Текст"),  QStringLiteral("ТекстДата"), QStringLiteral("Обзор"),
-                                         QStringLiteral("Шрифт"),  QStringLiteral("Цвет"),      QStringLiteral("Исправить"),
-                                         QStringLiteral("ТекстН"), QStringLiteral("Комбо")};
+    static const QString kTextKinds[] = {FieldKinds::kText,  FieldKinds::kTextDate, FieldKinds::kBrowse,
+                                         FieldKinds::kFont,  FieldKinds::kColor,      FieldKinds::kEdit,
+                                         FieldKinds::kTextHidden, FieldKinds::kCombo};
     for (const QString& k : kTextKinds) {
         if (kind == k)
             return ClearAction::EmptyText;
     }
-    if (kind == QStringLiteral("Таблица"))
+    if (kind == FieldKinds::kTable)
         return ClearAction::EmptyGrid;
     return ClearAction::Keep;
 }

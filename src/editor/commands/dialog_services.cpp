@@ -1,5 +1,7 @@
 #include "editor/commands/dialog_services.h"
 
+#include "definition/field_kinds.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,7 +135,7 @@ void FillDictionaryCombo(frmMDMulti& d, QComboBox* combo, const QString& id)
 int SelectedGridRow(const std::vector<FieldDefinition>& fields, int element, QWidget* control)
 {
     const int fieldRow = ElementFieldRow(element);
-    if (fieldRow < 0 || fieldRow >= int(fields.size()) || fields[size_t(fieldRow)].Kind != QStringLiteral("Таблица"))
+    if (fieldRow < 0 || fieldRow >= int(fields.size()) || fields[size_t(fieldRow)].Kind != FieldKinds::kTable)
         return -1;
     GridControl* g = GridOf(control);
     const int row = g ? g->row() : 1;
@@ -343,7 +345,7 @@ double FirstTableWidth(frmMDMulti& d)
 {
     const auto& fields = d.definition().Fields;
     for (int row = 0; row < int(fields.size()); ++row) {
-        if (fields[size_t(row)].Kind != QStringLiteral("Таблица"))
+        if (fields[size_t(row)].Kind != FieldKinds::kTable)
             continue;
         for (int t = 0; t < d.TS1->count(); ++t) {
             if (d.TS1->tabData(t).toString() != fields[size_t(row)].SectionKey)

@@ -1,5 +1,7 @@
 #include "editor/commands/remembered_fields.h"
 
+#include "definition/field_kinds.h"
+
 namespace {
 const QString kToTheEnd = QStringLiteral("-1");
 // The plan's path belongs to the document, not to the user's defaults.
@@ -36,7 +38,7 @@ std::vector<int> Rows(const std::vector<FieldDefinition>& fields, const QString&
         const FieldDefinition& f = fields[size_t(r)];
         if (!Remembered(f, section))
             continue;
-        if (f.Kind != QStringLiteral("Таблица"))
+        if (f.Kind != FieldKinds::kTable)
             rows.push_back(r);
         if (lastKey != kToTheEnd && f.FieldKey == lastKey)
             break;

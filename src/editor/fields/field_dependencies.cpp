@@ -1,5 +1,7 @@
 #include "editor/fields/field_dependencies.h"
 
+#include "definition/field_kinds.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -10,7 +12,6 @@
 
 namespace {
 // The field kind whose button follows the availability of its row.
-const QString kEditKind = QStringLiteral("Исправить");
 }  // namespace
 
 namespace {
@@ -103,7 +104,7 @@ private:
         const int e = element(instance, r);
         m_view.setEnabled(e, 0, enabled);
         m_view.setEnabled(e, 1, enabled);
-        if (m_def.Fields[size_t(r)].Kind == kEditKind)
+        if (m_def.Fields[size_t(r)].Kind == FieldKinds::kEdit)
             m_view.setEnabled(e, 3, enabled);
     }
 

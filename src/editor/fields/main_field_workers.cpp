@@ -1,5 +1,7 @@
 #include "editor/fields/main_field_workers.h"
 
+#include "definition/field_kinds.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -20,7 +22,6 @@
 
 namespace {
 
-const QString kSeparatorKind = QStringLiteral("Разделитель");
 
 bool CanTakeFocus(const QWidget* w)
 {
@@ -263,7 +264,7 @@ void MainFieldWorkers::FocusNextField(int element)
     const auto nextField = [&](int last) {
         for (int e = element + 1; e <= last; ++e) {
             const int row = ElementFieldRow(e);
-            if (row >= 0 && row < int(fields.size()) && fields[size_t(row)].Kind != kSeparatorKind)
+            if (row >= 0 && row < int(fields.size()) && fields[size_t(row)].Kind != FieldKinds::kSeparator)
                 return e;
         }
         return -1;

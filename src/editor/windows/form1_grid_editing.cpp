@@ -1,5 +1,7 @@
 #include "editor/windows/form1_grid_editing.h"
 
+#include "definition/field_kinds.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -383,14 +385,14 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
     }
     const FieldDefinition* field = host.field(element % 1000);
     const QString kind = field ? field->Kind : QString();
-    if (kind == QStringLiteral("Комбо") || kind == QStringLiteral("Текст") || kind == QStringLiteral("ТекстДата")) {
-        if (kind == QStringLiteral("Комбо") || (kind == QStringLiteral("Текст") && field->Lines == QStringLiteral("1")))
+    if (kind == FieldKinds::kCombo || kind == FieldKinds::kText || kind == FieldKinds::kTextDate) {
+        if (kind == FieldKinds::kCombo || (kind == FieldKinds::kText && field->Lines == QStringLiteral("1")))
             clipboard.setText(clipboard.text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         if (ins)
             InsertIntoControl(active, text);
         else
             NativePaste(active);
-    } else if (kind == QStringLiteral("Дата")) {
+    } else if (kind == FieldKinds::kDate) {
         if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
             const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
             if (value.isValid())
