@@ -6,7 +6,7 @@
 #include "address/schema02_address.h"
 #include "app/utilities/xml_path.h"
 #include "definition/document_definition.h"
-#include "editor/windows/texts.h"
+#include "definition/field_kinds.h"
 #include "xmlexport/element_writing.h"
 #include "xmlexport/official_namespaces.h"
 #include "xmlexport/protocol.h"
