@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/second_editor_fixture.h"
+
 #include <set>
 
 #include "definition/second_editor_tables.h"
@@ -11,14 +13,8 @@ SecondEditorSource FixtureSource()
 {
     SecondEditorSource s = ProgramSecondEditorSource();
     const QStringList kinds = {"Document", "DocumentP", "Declarant", "Clients2017", "Applied_Document"};
-    for (const QString& k : kinds) {
-        s.Kinds.SectionKey << k;
-        s.Kinds.SectionTitle << k + " title";
-        s.Kinds.TabName << k + " tab";
-        s.Kinds.Mandatory << true;
-        s.Kinds.SeveralInstances << false;
-        s.NoKRTemplate << (k == "DocumentP");
-    }
+    for (const QString& k : kinds)
+        AddSubRecordKind(s, k, k + " title", k + " tab", k == "DocumentP");
     auto row = [](const QString& kind, const QString& key, const QString& fieldKind, const QString& mark = {}) {
         QStringList v(17);
         v[0] = kind;
@@ -88,12 +84,7 @@ TEST(SecondEditorTables, SubRecordColumnTableHas53RowsOfKnownSections)
         {"Clients2017", 15},     {"PositionInObjectCar", 2}};
     int total = 0;
     for (const auto& [k, n] : expected) {
-        s.Kinds.SectionKey << k;
-        s.Kinds.SectionTitle << k;
-        s.Kinds.TabName << k;
-        s.Kinds.Mandatory << true;
-        s.Kinds.SeveralInstances << false;
-        s.NoKRTemplate << false;
+        AddSubRecordKind(s, k, k, k);
         total += n;
     }
     EXPECT_EQ(total, 53);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/second_editor_fixture.h"
+
 #include "app/shared_state.h"
 #include "editor/windows/frm_md_multi.h"
 #include "editor/fields/main_field_workers.h"
@@ -12,18 +14,9 @@ namespace {
 SecondEditorSource Source() {
     SecondEditorSource s = ProgramSecondEditorSource();
     for (const QString& k : {QStringLiteral("Document"), QStringLiteral("Applied_Document")}) {
-        s.Kinds.SectionKey << k;
-        s.Kinds.SectionTitle << k;
-        s.Kinds.TabName << k;
-        s.Kinds.Mandatory << true;
-        s.Kinds.SeveralInstances << false;
-        s.NoKRTemplate << false;
+        AddSubRecordKind(s, k, k, k);
     }
-    auto row = [](const QStringList& values) {
-        QStringList v(17);
-        for (int i = 0; i < values.size(); ++i) v[i] = values[i];
-        return v.join(QLatin1Char('\'')) + QLatin1Char('\'');
-    };
+    const auto row = FieldTableRow;
     s.FieldTable += row({"Document", "Document/Name", "Наименование", "", "Текст", "1"}) +
                     row({"Document", "Document/Owner", "", "", "Исправить", "1", "", "", "", "", "", "",
                          "Applied_Document"}) +

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/second_editor_fixture.h"
+
 #include "app/shared_state.h"
 #include "app/twips.h"
 #include "app/window_services.h"
@@ -34,23 +36,9 @@ namespace {
 SecondEditorSource FixtureSource()
 {
     SecondEditorSource s = ProgramSecondEditorSource();
-    for (const QString& k : {QStringLiteral("Document"), QStringLiteral("Position")}) {
-        s.Kinds.SectionKey << k;
-        s.Kinds.SectionTitle << k + QStringLiteral(" title");
-        s.Kinds.TabName << k;
-        s.Kinds.Mandatory << true;
-        s.Kinds.SeveralInstances << false;
-        s.NoKRTemplate << false;
-    }
-    auto row = [](const QStringList& values) {
-        QStringList v(17);
-        for (int i = 0; i < values.size(); ++i)
-            v[i] = values[i];
-        QString text;
-        for (const QString& x : v)
-            text += x + QLatin1Char('\'');
-        return text;
-    };
+    for (const QString& k : {QStringLiteral("Document"), QStringLiteral("Position")})
+        AddSubRecordKind(s, k, k + QStringLiteral(" title"), k);
+    const auto row = FieldTableRow;
     s.FieldTable += row({"Document", "Document/Name", "! Наименование", "", "Текст", "1", "", "", "", "", "", "25"})
                     + row({"Document", "Document/Kind", "Вид", "Подсказка", "Выбор", "1"})
                     + row({"Document", "Document/Secret", "Пароль", "", "Пароль", "1"})
