@@ -11,7 +11,7 @@
 #include "definition/document_definition.h"
 #include "document/definition_layout.h"
 #include "document/document_model.h"
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/window_state.h"
 

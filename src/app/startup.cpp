@@ -14,7 +14,7 @@
 #include "editor/commands/dialog_services.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/main_window_services.h"
@@ -98,17 +98,22 @@ void RegisterDocumentFileType()
 
 // ---------------------------------------------------------------------------
 // The main window: the editor's Form1 over the process's document definition.
+void InstallMainWindowServices(Form1& window)
+{
+    InstallDocumentServices(window);
+    ConnectFieldEditing(window);
+    ConnectImportCommand(window);
+    InstallDocumentCopyService(window);
+    InstallCopyFieldsService(window);
+    // After the field editing, whose control hook it chains.
+    InstallGridEditing(window);
+}
+
 void ShowMainWindow()
 {
     static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
-    InstallDocumentServices(*window);
-    ConnectFieldEditing(*window);
-    ConnectImportCommand(*window);
-    InstallDocumentCopyService(*window);
-    InstallCopyFieldsService(*window);
-    // After the field editing, whose control hook it chains.
-    InstallGridEditing(*window);
+    InstallMainWindowServices(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

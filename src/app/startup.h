@@ -3,6 +3,8 @@
 
 #include <optional>
 
+class Form1;
+
 // Start-up: the process-wide names, the file-system object, the splash
 // window, the file-type registration and the main window, in that order.
 // Returns false when the program cannot start (no main window).
@@ -38,6 +40,9 @@ void RegisterDocumentFileType();
 
 // Creates and shows the main window modelessly.
 void ShowMainWindow();
+// The services start-up installs on a main window made with
+// MainWindowServices(), before it is loaded (tests build the window so).
+void InstallMainWindowServices(Form1& window);
 
 // Set in the environment, REKONTUR_EXIT_AFTER_SHOW makes the program quit as
 // soon as the main window has been shown (start-up timing).

@@ -1,27 +1,10 @@
 #pragma once
-// The export command of the main window: the one part of the export that
-// reads the window's controls.
-#include "xmlexport/official_xml.h"
+// The export command of the main window.
 
 class Form1;
 
-// The main window's document as the export reads it: field controls and
-// grids by element number, the section instance table.
-class Form1ExportDocument : public ExportDocument {
-public:
-    explicit Form1ExportDocument(Form1& window) : m_window(window) {}
-
-    const DocumentDefinition& definition() const override;
-    bool instanceAdded(int section, int instance) const override;
-    int instanceCount(int section) const override;
-    QString fieldText(int element) const override;
-    ExportTable table(int element) const override;
-
-private:
-    Form1& m_window;
-};
-
 // Exports the window's document to the official XML, puts the file's path
 // into the field XMLПутьКФайлу and tells the user where the file and the
-// protocol are and what the protocol counted.
+// protocol are and what the protocol counted. The export reads the window's
+// document model, every instance alike.
 void RunXmlExportCommand(Form1& window);

@@ -5,7 +5,6 @@
 #include "dialogs/print_dialogs.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/section_instances.h"
 
 namespace {
 
@@ -33,30 +32,13 @@ private:
     const SectionPrinter& m_printer;
 };
 
-// The marks with the window's instance table: which instances are added and
-// how many each section has had.
-DocumentContent& CurrentMarks()
-{
-    DocumentContent& marks = Form1PrintMarks();
-    for (int s = 0; s < kMaxSections; ++s) {
-        marks.counts[size_t(s)] = SectionInstances.count(s);
-        for (int n = 0; n <= kMaxInstances; ++n)
-            marks.setAdded(n, s, SectionInstances.added(s, n));
-    }
-    return marks;
-}
-
 }  // namespace
-
-DocumentContent& Form1PrintMarks()
-{
-    static DocumentContent marks;
-    return marks;
-}
 
 void PrintSectionsOf(Form1& window, PrintTool tool, bool alreadyMarked, const SectionPrinter& printer)
 {
-    DocumentContent& marks = CurrentMarks();
+    // The print marks are the open document's: a file's marks print, the
+    // choices are saved with it, a new document starts without them.
+    DocumentContent& marks = window.document().printMarks();
     Form1PrintHost host(window, marks, tool, printer);
     PrintSections(marks, window.definition().Sections, host, alreadyMarked);
 }
@@ -66,7 +48,7 @@ void PrintCurrentSectionOf(Form1& window, PrintTool tool, const SectionPrinter& 
     const int tab = window.TS1->currentIndex();
     if (tab < 0)
         return;
-    DocumentContent& marks = CurrentMarks();
+    DocumentContent& marks = window.document().printMarks();
     Form1PrintHost host(window, marks, tool, printer);
     const SectionList& sections = window.definition().Sections;
     PrintCurrentSection(marks, sections, window.TS1->tabData(tab).toString(), window.TS1->tabText(tab), tool,

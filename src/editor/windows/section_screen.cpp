@@ -35,6 +35,14 @@ void SetBackground(QWidget* w, bool highlight)
     w->setPalette(p);
 }
 
+// The width of a grid's new last column, a share of the grid width G, and
+// the row-number column's tenth of G.
+void SetNewColumnWidth(GridControl* g, double percent, double G)
+{
+    g->setColWidth(g->cols() - 1, RoundHalfEvenInt(percent * G / 100));
+    g->setColWidth(0, RoundHalfEvenInt(G / 10));
+}
+
 void SetEmptyText(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -50,6 +58,17 @@ SectionScreen::SectionScreen(ScreenTables tables, ScreenRules rules, QWidget* fr
                              QTabBar* tabs)
     : m_t(std::move(tables)), m_rules(rules), m_frame(frame), m_comboParent(comboParent), m_tabs(tabs)
 {
+}
+
+QString SectionScreen::inputFamily(int row) const
+{
+    return dialog() ? SecondEditorFamilyForKind(fld(row).Kind, fld(row).Lines)
+                    : ElementFamilyForKind(fld(row).Kind, fld(row).Lines);
+}
+
+GridControl* SectionScreen::gridOf(int element) const
+{
+    return qobject_cast<GridControl*>(this->element(element, 0).control);
 }
 
 const FieldDefinition& SectionScreen::fld(int row) const
@@ -96,8 +115,7 @@ ElementValue SectionScreen::element(int i, int n) const
             v.text = m_t.calculatedValue(i);
         return v;
     }
-    const QString family = dialog() ? SecondEditorFamilyForKind(kind, fld(row).Lines)
-                                    : ElementFamilyForKind(kind, fld(row).Lines);
+    const QString family = inputFamily(row);
     if (!family.isEmpty())
         v.control = m_controls.member(family, set, index);
     return v;
@@ -149,8 +167,7 @@ void SectionScreen::setUpElement(int e, int r, QList<QWidget*>& touched)
     const bool mode1 = ColumnNumber(fld(r).Mode) == 1;
     const bool highlight = ColumnNumber(fld(r).Highlight) == 1;
     const QString maxLength = fld(r).MaxLength;
-    const QString inputFamily = dialog() ? SecondEditorFamilyForKind(kind, fld(r).Lines)
-                                         : ElementFamilyForKind(kind, fld(r).Lines);
+    const QString inputFamily = this->inputFamily(r);
     // The controls a build sets up take the first tab positions, in the order
     // they are set up; the others keep their order after them, as the
     // positions of the original's controls did (see build()).
@@ -282,56 +299,57 @@ std::vector<int> SectionScreen::shownInstances(int section) const
     return shown;
 }
 
+void SectionScreen::appendInstanceGridColumns(int s, int n, double G)
+{
+    SectionInstanceTable& inst = *m_t.instances;
+    auto finish = [G](GridControl* g, double percent) { SetNewColumnWidth(g, percent, G); };
+    for (int r = firstField(s); r < firstField(s + 1); ++r) {
+        if (fld(r).Kind != FieldKinds::kTable)
+            continue;
+        const int e = ElementNumber(n, r);
+        GridControl* g = gridOf(e);
+        const QString tableKey = fld(r).FieldKey;
+        const auto first = m_t.firstColumnRow ? m_t.firstColumnRow(tableKey) : std::nullopt;
+        if (!g || !first)
+            continue;
+        for (int c = *first; c < int(m_t.columns->size()) && col(c).TableKey == tableKey; ++c) {
+            if (col(c).WidthPercent == QLatin1String("-1"))
+                continue;
+            g->setCols(g->cols() + 1);
+            g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
+            if (keepColumnWidths && keepColumnWidths() && e >= 1000) {
+                // Take the width from the nearest earlier added instance;
+                // the main window looks at instance 1 only after a first added one.
+                std::vector<int> earlier;
+                if (n == 2 || dialog())
+                    for (int k = n - 1; k >= 1; --k)
+                        earlier.push_back(k);
+                else
+                    for (int k = n - 1; k >= 2; --k)
+                        earlier.push_back(k);
+                for (int k : earlier) {
+                    if (!inst.added(s, k))
+                        continue;
+                    if (GridControl* old = gridOf(ElementNumber(k, r)); old && old->gridWidth() > 0)
+                        (*m_t.columns)[size_t(c)].WidthPercent = QString::number(
+                            RoundHalfEvenInt(old->colWidth(g->cols() - 1) * 100 / old->gridWidth()));
+                    break;
+                }
+            }
+            finish(g, ColumnNumber(col(c).WidthPercent));
+            if (dialog())
+                g->setFixedCellsActive(inst.added(s, n));
+        }
+    }
+}
+
 void SectionScreen::appendGridColumns(bool newestOnly, int s, double G)
 {
     SectionInstanceTable& inst = *m_t.instances;
-    auto gridOf = [this](int element) { return qobject_cast<GridControl*>(this->element(element, 0).control); };
-    auto finish = [&](GridControl* g, double percent) {
-        g->setColWidth(g->cols() - 1, RoundHalfEvenInt(percent * G / 100));
-        g->setColWidth(0, RoundHalfEvenInt(G / 10));
-    };
+    auto finish = [G](GridControl* g, double percent) { SetNewColumnWidth(g, percent, G); };
     if (newestOnly) {
-        if (s < 0)
-            return;
-        const int n = inst.count(s);
-        for (int r = firstField(s); r < firstField(s + 1); ++r) {
-            if (fld(r).Kind != FieldKinds::kTable)
-                continue;
-            const int e = ElementNumber(n, r);
-            GridControl* g = gridOf(e);
-            const QString tableKey = fld(r).FieldKey;
-            const auto first = m_t.firstColumnRow ? m_t.firstColumnRow(tableKey) : std::nullopt;
-            if (!g || !first)
-                continue;
-            for (int c = *first; c < int(m_t.columns->size()) && col(c).TableKey == tableKey; ++c) {
-                if (col(c).WidthPercent == QLatin1String("-1"))
-                    continue;
-                g->setCols(g->cols() + 1);
-                g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
-                if (keepColumnWidths && keepColumnWidths() && e >= 1000) {
-                    // Take the width from the nearest earlier added instance;
-                    // the main window looks at instance 1 only after a first added one.
-                    std::vector<int> earlier;
-                    if (n == 2 || dialog())
-                        for (int k = n - 1; k >= 1; --k)
-                            earlier.push_back(k);
-                    else
-                        for (int k = n - 1; k >= 2; --k)
-                            earlier.push_back(k);
-                    for (int k : earlier) {
-                        if (!inst.added(s, k))
-                            continue;
-                        if (GridControl* old = gridOf(ElementNumber(k, r)); old && old->gridWidth() > 0)
-                            (*m_t.columns)[size_t(c)].WidthPercent = QString::number(
-                                RoundHalfEvenInt(old->colWidth(g->cols() - 1) * 100 / old->gridWidth()));
-                        break;
-                    }
-                }
-                finish(g, ColumnNumber(col(c).WidthPercent));
-                if (dialog())
-                    g->setFixedCellsActive(inst.added(s, n));
-            }
-        }
+        if (s >= 0)
+            appendInstanceGridColumns(s, inst.count(s), G);
         return;
     }
     for (int c = 0; c < int(m_t.columns->size()); ++c) {
@@ -409,8 +427,93 @@ int SectionScreen::lastTabOfKey(const QString& key) const
     return -1;
 }
 
+int SectionScreen::boundInstance(int section) const
+{
+    return section >= 0 && section < int(m_bound.size()) ? m_bound[size_t(section)] : 0;
+}
+
+bool SectionScreen::bindSet(int s, int instance, QList<QWidget*>& touched, bool withColumns)
+{
+    if (s < 0 || s >= m_t.sections->size() || instance < 1 || instance > SectionInstanceTable::kInstances)
+        return false;
+    if (int(m_bound.size()) <= s)
+        m_bound.resize(size_t(s) + 1, 0);
+    const int from = m_bound[size_t(s)];
+    if (from == instance)
+        return false;
+    m_bound[size_t(s)] = instance;
+    if (from == 0) {
+        for (int r = firstField(s); r < firstField(s + 1); ++r)
+            setUpElement(ElementNumber(instance, r), r, touched);
+        if (withColumns)
+            appendInstanceGridColumns(s, instance, m_buildWidth);
+        return true;
+    }
+    // A field being edited is left first, so that leaving it still counts
+    // for its own instance.
+    QWidget* focus = m_frame->window()->focusWidget();
+    for (QWidget* w = focus; w && w != m_frame; w = w->parentWidget()) {
+        const int element = ControlRegistry::elementOf(w);
+        if (element < 0)
+            continue;
+        if (ElementInstance(element) == from && m_t.sectionIndex(fld(ElementFieldRow(element)).SectionKey) == s)
+            focus->clearFocus();
+        break;
+    }
+    // The same controls now stand for the other instance: they take its
+    // element numbers (names and indexes); the window fills them.
+    for (int r = firstField(s); r < firstField(s + 1); ++r) {
+        const int a = ElementNumber(from, r), b = ElementNumber(instance, r);
+        for (const QString& family : {Family::Text, Family::TextM, Family::Label, Family::LabelH, Family::Cmd,
+                                      Family::Line, Family::FG, Family::Cm, Family::DT, Family::Ch})
+            m_controls.move(family, ElementControlSet(a), ElementIndex(a), ElementControlSet(b), ElementIndex(b));
+        const QString family = inputFamily(r);
+        for (QWidget* w : {family.isEmpty() ? nullptr : m_controls.member(family, ElementControlSet(b), ElementIndex(b)),
+                           m_controls.member(Family::Cmd, ElementControlSet(b), ElementIndex(b))})
+            if (w)
+                touched.append(w);
+    }
+    return true;
+}
+
+bool SectionScreen::bind(int section, int instance)
+{
+    QList<QWidget*> touched;
+    const bool built = boundInstance(section) == 0;
+    if (!bindSet(section, instance, touched, true))
+        return false;
+    if (built)
+        applyTabOrder(touched);
+    if (instanceBound)
+        instanceBound(section, instance);
+    return true;
+}
+
+void SectionScreen::buildOneSetPerSection(bool newestOnly, int section)
+{
+    QList<QWidget*> touched;
+    std::vector<int> bound;
+    if (newestOnly) {
+        if (section >= 0 && bindSet(section, m_t.instances->count(section), touched, true))
+            bound.push_back(section);
+    } else {
+        for (int s = 0; s < m_t.sections->size(); ++s)
+            if (bindSet(s, shownInstances(s).front(), touched, false))
+                bound.push_back(s);
+        appendGridColumns(false, section, m_buildWidth);
+    }
+    applyTabOrder(touched);
+    rebuildTabs();
+    if (instanceBound)
+        for (int s : bound)
+            instanceBound(s, m_bound[size_t(s)]);
+}
+
 void SectionScreen::build(bool newestOnly, int section, double G)
 {
+    m_buildWidth = G;
+    if (m_oneSet)
+        return buildOneSetPerSection(newestOnly, section);
     QList<QWidget*> tabOrder;
     if (newestOnly) {
         if (section >= 0) {
@@ -471,6 +574,7 @@ void SectionScreen::reset()
 {
     m_controls.removeCreated();
     m_tabOrder.clear();
+    m_bound.clear();
     for (const QString& family : {Family::Text, Family::TextM, Family::Label, Family::LabelH, Family::FG, Family::Line,
                                   Family::Cm, Family::DT, Family::Ch, Family::Cmd})
         for (QWidget* w : m_controls.members(family)) {

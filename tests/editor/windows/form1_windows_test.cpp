@@ -37,27 +37,11 @@
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
+#include "support/next_modal.h"
 #include "support/scripted_asker.h"
 #include "support/test_data.h"
 
 namespace {
-
-// Runs `act` on the first modal window that the next exec shows, from
-// inside that exec; `act` must close it.
-void OnNextModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 // A file in the program folder with the given bytes; its path.
 QString ProgramFile(const QString& name, const QByteArray& bytes)
