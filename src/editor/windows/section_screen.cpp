@@ -379,37 +379,58 @@ void SectionScreen::appendGridColumns(bool newestOnly, int s, double G)
     }
 }
 
+void SectionScreen::showTabs(const QList<std::pair<QString, QString>>& wanted)
+{
+    // Only the tabs that differ are removed and inserted: a tab strip lays
+    // itself out at every change, and a document has up to 255 tabs.
+    const QSignalBlocker block(m_tabs);
+    const auto same = [this, &wanted](int tab, qsizetype k) {
+        return m_tabs->tabText(tab) == wanted[k].first && m_tabs->tabData(tab).toString() == wanted[k].second;
+    };
+    const int count = m_tabs->count();
+    int head = 0;
+    while (head < count && head < wanted.size() && same(head, head))
+        ++head;
+    int tail = 0;
+    while (tail < count - head && tail < wanted.size() - head && same(count - 1 - tail, wanted.size() - 1 - tail))
+        ++tail;
+    for (int t = count - tail - 1; t >= head; --t)
+        m_tabs->removeTab(t);
+    for (int k = head; k < int(wanted.size()) - tail; ++k) {
+        m_tabs->insertTab(k, wanted[k].first);
+        m_tabs->setTabData(k, wanted[k].second);
+    }
+}
+
 void SectionScreen::rebuildTabs()
 {
     // The selection stays on the section it was on (its last tab), so that
     // the caller's next tab selection refers to the same section.
     const QString selectedKey = m_tabs->tabData(m_tabs->currentIndex()).toString();
-    const QSignalBlocker block(m_tabs);
-    while (m_tabs->count() > 0)
-        m_tabs->removeTab(m_tabs->count() - 1);
+    QList<std::pair<QString, QString>> wanted;
     const SectionList& list = *m_t.sections;
     for (int q = 0; q < list.size(); ++q)
         for (int j : shownInstances(q)) {
             QString caption = list.TabName.value(q);
             if (j != 1)
                 caption += QStringLiteral(" (%1)").arg(j);
-            const int t = m_tabs->addTab(caption);
-            m_tabs->setTabData(t, list.SectionKey.value(q));
+            wanted.append({caption, list.SectionKey.value(q)});
         }
+    showTabs(wanted);
+    const QSignalBlocker block(m_tabs);
     if (const int t = lastTabOfKey(selectedKey); t >= 0)
         m_tabs->setCurrentIndex(t);
 }
 
 void SectionScreen::resetTabs()
 {
-    const QSignalBlocker block(m_tabs);
-    while (m_tabs->count() > 0)
-        m_tabs->removeTab(m_tabs->count() - 1);
+    QList<std::pair<QString, QString>> wanted;
     const SectionList& list = *m_t.sections;
-    for (int s = 0; s < list.size(); ++s) {
-        const int t = m_tabs->addTab(list.TabName.value(s));
-        m_tabs->setTabData(t, list.SectionKey.value(s));
-    }
+    for (int s = 0; s < list.size(); ++s)
+        wanted.append({list.TabName.value(s), list.SectionKey.value(s)});
+    showTabs(wanted);
+    const QSignalBlocker block(m_tabs);
+    m_tabs->setCurrentIndex(wanted.isEmpty() ? -1 : 0);
 }
 
 int SectionScreen::tabInstance(int tab) const

@@ -162,6 +162,8 @@ private:
     void appendInstanceGridColumns(int section, int instance, double gridWidth);
     bool bindSet(int section, int instance, QList<QWidget*>& touched, bool withColumns);
     void buildOneSetPerSection(bool newestOnly, int section);
+    // The tab strip made to show these captions and section keys.
+    void showTabs(const QList<std::pair<QString, QString>>& wanted);
     void applyPlacement(const RowPlacement& p, const QString& kind);
     void applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput);
     QRect toPixels(const TwipRect& r, const QWidget* w) const;
