@@ -192,7 +192,8 @@ void EditedDocument::setCell(int element, int row, int column, const QString& te
     if (g->cell(row, column) == text)
         return;
     g->setCell(row, column, text);
-    notify(element);
+    if (cellChanged && !m_quiet)
+        cellChanged(element, row, column);
 }
 
 void EditedDocument::setRowCount(int element, int rows)

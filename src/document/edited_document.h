@@ -73,8 +73,10 @@ public:
     QStringList listItems(int element) const;
     void addListItem(int element, const QString& item);
 
-    // Told of every change of a value or grid, by element, after it is made.
+    // Told of every change of a value or grid, by element, after it is made;
+    // a change of one cell is told by cellChanged alone.
     std::function<void(int element)> changed;
+    std::function<void(int element, int row, int column)> cellChanged;
 
 private:
     std::vector<int> rowsOf(int section) const;

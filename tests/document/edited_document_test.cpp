@@ -23,6 +23,7 @@ struct Model {
     {
         document.load(TestLayout(), content);
         document.changed = [this](int element) { reported.push_back(element); };
+        document.cellChanged = [this](int element, int, int) { reported.push_back(element); };
     }
     SectionInstanceTable instances;
     CalculatedValueStore computed;

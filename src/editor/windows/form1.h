@@ -190,6 +190,7 @@ private:
     void writeBack(QWidget* control);
     void writeBackGrid(GridControl& grid, const GridDataChange& change);
     void showModelChange(int element);
+    void showCellChange(int element, int row, int column);
     void showValue(QWidget* control, int element);
     void fillGrid(GridControl& grid, int element);
     void showInstance(int section, int instance);

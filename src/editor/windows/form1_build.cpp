@@ -21,6 +21,7 @@ void Form1::createScreen()
     m_screen->setOneSetPerSection(true);
     m_screen->instanceBound = [this](int section, int instance) { showInstance(section, instance); };
     m_document.changed = [this](int element) { showModelChange(element); };
+    m_document.cellChanged = [this](int element, int row, int column) { showCellChange(element, row, column); };
     m_screen->controlCreated = [this](QWidget* control, int element) {
         // The document hears of a change before the field's own events run.
         bindControl(control);

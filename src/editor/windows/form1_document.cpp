@@ -177,6 +177,28 @@ void Form1::showModelChange(int element)
     }
 }
 
+void Form1::showCellChange(int element, int row, int column)
+{
+    if (m_writingBack)
+        return;
+    auto* grid = qobject_cast<GridControl*>(m_screen->element(element, 0).control);
+    const GridContent* cells = m_document.grid(element);
+    if (!grid || !cells)
+        return;
+    const bool before = m_showing;
+    m_showing = true;
+    // A cell written beyond the last row adds the rows up to it, numbered.
+    for (int r = grid->rows(); r <= cells->rowCount(); ++r) {
+        grid->setRows(r + 1);
+        grid->setTextMatrix(r, 0, QString::number(r));
+    }
+    if (grid->rows() - 1 == cells->rowCount())
+        grid->setTextMatrix(row, column, cells->cell(row, column));
+    else
+        showValue(grid, element);
+    m_showing = before;
+}
+
 void Form1::showValue(QWidget* control, int element)
 {
     control->setProperty(kShowsDocumentProperty, true);

@@ -49,6 +49,7 @@ Form1::~Form1()
     // no change.
     m_binding.reset();
     m_document.changed = {};
+    m_document.cellChanged = {};
     if (qApp)  // a window destroyed after the application (static storage) has nothing to unhook
         qApp->removeEventFilter(this);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,9 @@
 #include "editor/grids/grid_control.h"
 #include "editor/grids/grid_editor.h"
 #include "editor/windows/form1.h"
+#include "dialogs/print_dialogs.h"
 #include "editor/windows/form1_grid_editing.h"
+#include "editor/windows/form1_printing.h"
 #include "editor/windows/main_window_services.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
@@ -155,12 +158,11 @@ TEST_F(StartupWindow, InstancesNotOnShowAreSavedAndExportedFromTheDocument)
     w().Toolbar1_ButtonClick(QStringLiteral("keyV"));
     ASSERT_EQ(asker.texts.size(), 1);
     const QString exported = w().fieldValue(row(QStringLiteral("XMLПутьКФайлу")));
-    const std::optional<QString> xml = ReadAnsiFile(exported);
-    ASSERT_TRUE(xml) << exported.toStdString();
-    const QString utf8 = QString::fromUtf8(xml->toLatin1());
-    const QString both = xml->contains(QStringLiteral("26:05:023415:1")) ? *xml : utf8;
-    EXPECT_TRUE(both.contains(QStringLiteral("26:05:023415:1")));
-    EXPECT_TRUE(both.contains(QStringLiteral("26:05:023415:2")));
+    QFile xml(exported);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << exported.toStdString();
+    const QByteArray bytes = xml.readAll();
+    EXPECT_TRUE(bytes.contains("26:05:023415:1"));
+    EXPECT_TRUE(bytes.contains("26:05:023415:2"));
 }
 
 TEST_F(StartupWindow, SwitchingInstancesKeepsWhatWasBeingTyped)
@@ -198,8 +200,49 @@ TEST_F(StartupWindow, SwitchingInstancesKeepsWhatWasBeingTyped)
     clickTab(kParcels, 1);
     EXPECT_FALSE(DocumentModified);
     EXPECT_EQ(FieldControlText(w().Элемент(ElementNumber(1, text), 0).control), QStringLiteral("parcel one"));
-    EXPECT_EQ(qobject_cast<GridControl*>(w().Элемент(ElementNumber(1, table), 0).control)->textMatrix(1, 1),
-              QStringLiteral("X1"));
+    auto* shownGrid = qobject_cast<GridControl*>(w().Элемент(ElementNumber(1, table), 0).control);
+    EXPECT_EQ(shownGrid->textMatrix(1, 1), QStringLiteral("X1"));
+
+    // What the program writes into the document, the instance on show shows.
+    w().document().setCell(ElementNumber(1, table), 3, 1, QStringLiteral("Z"));
+    EXPECT_EQ(shownGrid->rows(), 4);
+    EXPECT_EQ(shownGrid->textMatrix(3, 1), QStringLiteral("Z"));
+    EXPECT_EQ(shownGrid->textMatrix(3, 0), QStringLiteral("3"));
+    w().setFieldValue(ElementNumber(1, text), QStringLiteral("from the program"));
+    EXPECT_EQ(FieldControlText(w().Элемент(ElementNumber(1, text), 0).control), QStringLiteral("from the program"));
+}
+
+TEST_F(StartupWindow, PrintMarksBelongToTheDocument)
+{
+    ScriptedAsker asker;
+    const QString path = JoinPath(JoinPath(ProgramFolder(), DocumentsFolderName), QStringLiteral("Печать.grt"));
+    ASSERT_TRUE(WriteAnsiFileAtomically(path, QStringLiteral("\"Раздел\",\"Участки\",\"2\",\"1\",\"1\",\"0\",\"1\"\r\n"
+                                                             "\"Титульный\",\"1\",\"МПВерсияXML\",\"Версия 05\"\r\n")));
+    ASSERT_TRUE(w().services().openDocument(path));
+    const int parcels = def.НомерРаздела(kParcels);
+    QList<std::pair<int, int>> printed;
+    const SectionPrinter printer = [&](PrintTool, int section, int instance) { printed.append({section, instance}); };
+
+    // The file's marks print.
+    PrintSectionsOf(w(), PrintTool::Word, true, printer);
+    EXPECT_EQ(printed, (QList<std::pair<int, int>>{{parcels, 2}}));
+
+    // The choice made in the dialog is saved with the document.
+    OnNextModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<frmUrDial*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Отметить_Click(1);
+        dialog->OKButton_Click();
+    });
+    PrintSectionsOf(w(), PrintTool::Word, false, printer);
+    w().Toolbar1_ButtonClick(QStringLiteral("Save"));
+    EXPECT_TRUE(ReadAnsiFile(path)->contains(QStringLiteral("\"Раздел\",\"Участки\",\"2\",\"1\",\"1\",\"1\",\"1\"")));
+
+    // A new document has no marks of the one before.
+    w().Toolbar1_ButtonClick(QStringLiteral("New"));
+    printed.clear();
+    PrintSectionsOf(w(), PrintTool::Word, true, printer);
+    EXPECT_TRUE(printed.isEmpty());
 }
 
 // A version-02 document: the first column of "ТЛИзмененияТ" ("! Вид
