@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <optional>
 
 namespace t = xmlexport_texts;
@@ -114,7 +115,7 @@ bool appendToFile(const QString& path, const QString& text)
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size()
                          && file.flush();
     if (written && Written() && Written()->path == path)
-        Written()->unread += AsReadBack(text);
+        Written()->unread += FromWindows1251(bytes);
     else
         Written().reset();
     return written;
@@ -222,7 +223,12 @@ bool WriteProtocol(bool start, const QString& text, int messageKind, int severit
 {
     if (kind == ProtocolDerived)
         kind = deriveKind(exportFlag, printFlag, saveFlag, signatureFlag);
-    const QString path = ProtocolFilePath(kind, zipNumber);
+    // A finding goes to the file its protocol was started in.
+    static std::map<std::pair<int, int>, QString> startedPaths;
+    QString& started = startedPaths[{kind, zipNumber}];
+    if (start || started.isEmpty())
+        started = ProtocolFilePath(kind, zipNumber);
+    const QString path = started;
     bool ok = true;
 
     if (start) {
