@@ -3,6 +3,9 @@
 
 #include <optional>
 
+class DocumentDefinition;
+class Form1;
+
 // Start-up: the process-wide names, the file-system object, the splash
 // window, the file-type registration and the main window, in that order.
 // Returns false when the program cannot start (no main window).
@@ -35,6 +38,11 @@ bool CreateFileSystemObject();
 
 // Registers ".grt" with the program as its opener (runs on every start).
 void RegisterDocumentFileType();
+
+// The main window over the definition with every service start-up gives it,
+// not yet loaded or shown. Tests build their windows through it, so that a
+// service start-up leaves unfilled shows up there too.
+Form1* CreateMainWindow(DocumentDefinition& definition);
 
 // Creates and shows the main window modelessly.
 void ShowMainWindow();
