@@ -125,6 +125,27 @@ inline const QString OnePrintedSectionWord = QStringLiteral(
 inline const QString OnePrintedSectionWriter = QStringLiteral(
     "Найден только один распечатанный раздел. Распечатайте все разделы с помощью команды \"Печать в Writer...\", после "
     "чего повторите эту команду для объединения всех разделов в один документ.");
+// Joining, PDF and the print template.
+inline const QString NotJoined = QStringLiteral("Документы не соединены.");
+inline const QString Joined = QStringLiteral("Документы соединены в файл: ");
+inline const QString NotAddedLeftOut = QStringLiteral(
+    "Разделы, которые не добавлены в \"Реконтур\", не включены в документ: ");
+inline const QString WriteFailed = QStringLiteral("Не удалось записать файл %1: %2");
+inline const QString FolderFailed = QStringLiteral("Не удалось создать папку \"%1\".");
+inline const QString PdfNotDone = QStringLiteral("Преобразование в формат pdf не выполнено.");
+inline const QString PdfNothingChosen = QStringLiteral("Не выбрано ни одного раздела для преобразования в формат pdf.");
+inline const QString PdfDone = QStringLiteral("Файл pdf сформирован: ");
+inline const QString PdfSectionLine = QStringLiteral("Раздел \"%1\" преобразован в формат pdf.");
+inline const QString PdfFileLine = QStringLiteral("Сформирован файл: %1");
+inline const QString TemplateFieldCaption = QStringLiteral("Файл шаблона документа");
+inline const QString NoTemplateField = QStringLiteral(
+    "В разделе %1 нет поля \"Файл шаблона документа\". Печать выполняется по встроенному макету программы.");
+inline const QString NoTemplateSet = QStringLiteral(
+    "Для раздела %1 не указан файл шаблона документа. Печать выполняется по встроенному макету программы.");
+inline const QString TemplateMissing = QStringLiteral(
+    "Файл шаблона документа не найден: %1. Печать выполняется по встроенному макету программы.");
+inline const QString TemplateOpened = QStringLiteral("Открыт файл шаблона документа: ");
+inline const QString TemplateNotOpened = QStringLiteral("Не удалось открыть файл шаблона документа: ");
 }  // namespace PrintText
 
 // The list picker.
