@@ -76,6 +76,11 @@ inline const QString ServerRefused = QStringLiteral("SMTP сервер отве�
 inline const QString FileBusy = QStringLiteral(
     "Произошел сбой при отправке. Не удается отправить сообщение, так как приложенный файл занят другим процессом.");
 inline const QString ErrorStatus = QStringLiteral("При отправке сообщения произошла ошибка");
+inline const QString CertificateRejected = QStringLiteral(
+    "При отправке сообщения произошла ошибка. Сертификат почтового сервера не прошел проверку, защищенное соединение не "
+    "установлено.");
+inline const QString SendFailed = QStringLiteral("Произошел сбой при отправке. Сообщение не отправлено.");
+inline const QString ReasonIntro = QStringLiteral("\n\nПричина: ");
 // Said when the mail settings are incomplete; the keys and the settings
 // file are named so that the user knows what to fill in.
 inline const QString NotConfiguredIntro = QStringLiteral("Сообщение не отправлено: не настроена отправка почты. Заполните параметры ");
