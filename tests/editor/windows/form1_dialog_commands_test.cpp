@@ -40,6 +40,7 @@
 #include "dictionary/schema_viewer_window.h"
 #include "document/document_reader.h"
 #include "document/texts.h"
+#include "editor/commands/file_choosers.h"
 #include "editor/fields/main_field_workers.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
@@ -715,6 +716,33 @@ TEST_F(StartupWindow, TabSwitchHidesTheFieldButtonsOfTheFirstSet)
                                          << stray.join(u' ').toStdString();
         }
     }
+}
+
+// --- the KLADR chooser of the settings field "ПутьККладр"
+
+TEST_F(StartupWindow, KladrButtonOffersTheSqliteDatabase)
+{
+    const int row = def.НомерЗакладки(QStringLiteral("ПутьККладр"));
+    ASSERT_GE(row, 0);
+    const QString database = JoinPath(ProgramFolder(), QStringLiteral("kladr.sqlite"));
+    QFile(database).open(QIODevice::WriteOnly);
+    OpenFileRequest asked;
+    const OpenFileRunner previous = OpenFileDialogRunner();
+    OpenFileDialogRunner() = [&](const OpenFileRequest& request) -> std::optional<QString> {
+        asked = request;
+        return database;
+    };
+    w().show();
+    selectTabOf(def.Fields[size_t(row)].SectionKey);
+    QApplication::processEvents();
+    auto* button = qobject_cast<QPushButton*>(w().Элемент(row, 3).control);
+    ASSERT_NE(button, nullptr);
+    ScriptedAsker asker;
+    button->click();
+    OpenFileDialogRunner() = previous;
+    ASSERT_FALSE(asked.filters.isEmpty());
+    EXPECT_EQ(asked.filters.value(asked.filterIndex), QStringLiteral("Файл базы данных КЛАДР (*.sqlite)"));
+    EXPECT_EQ(fieldText(1, row), database);
 }
 
 }  // namespace
