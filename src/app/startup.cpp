@@ -98,10 +98,9 @@ void RegisterDocumentFileType()
 
 // ---------------------------------------------------------------------------
 // The main window: the editor's Form1 over the process's document definition.
-void ShowMainWindow()
+std::unique_ptr<Form1> CreateMainWindow(DocumentDefinition& definition)
 {
-    static DocumentDefinition definition;
-    auto* window = new Form1(definition, MainWindowServices());
+    auto window = std::make_unique<Form1>(definition, MainWindowServices());
     InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
@@ -109,6 +108,13 @@ void ShowMainWindow()
     InstallCopyFieldsService(*window);
     // After the field editing, whose control hook it chains.
     InstallGridEditing(*window);
+    return window;
+}
+
+void ShowMainWindow()
+{
+    static DocumentDefinition definition;
+    Form1* window = CreateMainWindow(definition).release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

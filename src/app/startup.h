@@ -1,7 +1,11 @@
 #pragma once
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class DocumentDefinition;
+class Form1;
 
 // Start-up: the process-wide names, the file-system object, the splash
 // window, the file-type registration and the main window, in that order.
@@ -36,7 +40,11 @@ bool CreateFileSystemObject();
 // Registers ".grt" with the program as its opener (runs on every start).
 void RegisterDocumentFileType();
 
-// Creates and shows the main window modelessly.
+// The main window over a definition with every service start-up gives it;
+// neither loaded nor shown.
+std::unique_ptr<Form1> CreateMainWindow(DocumentDefinition& definition);
+
+// Creates, loads and shows the main window modelessly.
 void ShowMainWindow();
 
 // Set in the environment, REKONTUR_EXIT_AFTER_SHOW makes the program quit as
