@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/xml_node.h"
+
+class DocumentDefinition;
+class FieldWrites;
+
+// The land records of extract_cadastral_plan_territory. No column of the
+// field tables carries paths of this format, so the importer keeps its own
+// mapping onto the parcel fields of versions 03 and 05: the cadastral number,
+// the permitted use (by document, and the kind in the field's own
+// dictionary), the land category (05) and the address with its readable text
+// and Location XML.
+
+// True when the document's version has fields that land records fill.
+bool LandRecordsFillAnyField(const DocumentDefinition& definition);
+
+// The values one land_record element gives the parcel fields. A forming
+// parcel (nominal number and contours only) gives none.
+void GatherLandRecordValues(FieldWrites& writes, const DocumentDefinition& definition,
+                            const xml::Node& landRecord);
+
+// The address of a land record as an Address element of the current formats
+// (children OKATO, KLADR, OKTMO, PostalCode, Region with the region code,
+// District … Locality and Street with Name and Type, Level1 … Apartment with
+// Value and Type, Other, Note), in the order of the Location XML; a null node
+// when the record has no address.
+xml::Node LandRecordAddress(const xml::Node& landRecord);
