@@ -74,8 +74,8 @@ bool ApplyTargetPlan(ImportTarget& target, const TargetPlan& plan, bool& changed
 // the tab limit, the section's instance limit or its single instance.
 // Nothing when one can be.
 std::optional<QString> NoFurtherInstanceReason(ImportTarget& target);
-// Adds an instance of the selected tab's section; the reason when none was
-// added (the selection then stays where it was).
+// Adds an instance of the selected tab's section (its tab becomes the
+// selected one); the reason when none was added.
 std::optional<QString> AddInstance(ImportTarget& target);
 
 // The closing steps: modified flag cleared, title and recent files renewed,

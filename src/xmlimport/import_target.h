@@ -28,8 +28,7 @@ public:
     // number counted, deleted instances included).
     virtual int instanceCount(int section) const = 0;
     // Adds an instance of the selected tab's section and selects its tab;
-    // quiet hides the tab-limit refusal. False when no instance was added
-    // (the selection then stays).
+    // quiet hides the tab-limit refusal. False when no instance was added.
     virtual bool addSection(bool quiet) = 0;
     // Empties every field of an instance by its kind.
     virtual void clearInstance(const QString& sectionKey, int instance) = 0;

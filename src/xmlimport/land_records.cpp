@@ -98,17 +98,11 @@ void CopyParts(xml::Node out, const xml::Node& level, const LandAddressPart (&pa
     }
 }
 
-}  // namespace
-
-bool LandRecordsFillAnyField(const DocumentDefinition& definition)
-{
-    for (const LandRecordField& field : kFields)
-        if (InVersion(field, definition.SchemaVersionCode)
-            && definition.НомерЗакладки(QString::fromUtf16(field.key)) >= 0)
-            return true;
-    return false;
-}
-
+// The address of a land record as an Address element of the current formats
+// (children OKATO … PostalCode, Region with the region's code, District …
+// Street with Name and Type, Level1 … Apartment with Value and Type, Other,
+// Note), in the order of the Location XML; a null node when the record has
+// no address.
 xml::Node LandRecordAddress(const xml::Node& landRecord)
 {
     const xml::Node address = landRecord.selectSingleNode(QStringLiteral("address_location/address"));
@@ -126,6 +120,17 @@ xml::Node LandRecordAddress(const xml::Node& landRecord)
     if (!note.isEmpty())
         out.appendElement(QStringLiteral("Note")).setText(note);
     return out;
+}
+
+}  // namespace
+
+bool LandRecordsFillAnyField(const DocumentDefinition& definition)
+{
+    for (const LandRecordField& field : kFields)
+        if (InVersion(field, definition.SchemaVersionCode)
+            && definition.НомерЗакладки(QString::fromUtf16(field.key)) >= 0)
+            return true;
+    return false;
 }
 
 void GatherLandRecordValues(FieldWrites& writes, const DocumentDefinition& definition,

@@ -18,10 +18,3 @@ bool LandRecordsFillAnyField(const DocumentDefinition& definition);
 // parcel (nominal number and contours only) gives none.
 void GatherLandRecordValues(FieldWrites& writes, const DocumentDefinition& definition,
                             const xml::Node& landRecord);
-
-// The address of a land record as an Address element of the current formats
-// (children OKATO, KLADR, OKTMO, PostalCode, Region with the region code,
-// District … Locality and Street with Name and Type, Level1 … Apartment with
-// Value and Type, Other, Note), in the order of the Location XML; a null node
-// when the record has no address.
-xml::Node LandRecordAddress(const xml::Node& landRecord);

@@ -259,7 +259,7 @@ TEST_F(ImportWindow, LandRecordsOfTheCurrentPlanFillTheirInstances)
          QStringLiteral("Для сельскохозяйственного производства"),
          QStringLiteral("для ведения сельскохозяйственного производства"), QString()},
     };
-    const QString plan = TestDataFolder() + "/xmlimport/extract-cadastral-plan-three-land-records.xml";
+    const QString plan = TestDataFolder() + "/xmlimport/extract-cadastral-plan-four-land-records.xml";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version.toStdString());
         open(RegistryDocument(c.version, 1, {}));
@@ -267,13 +267,14 @@ TEST_F(ImportWindow, LandRecordsOfTheCurrentPlanFillTheirInstances)
         selectTab(QStringLiteral("Объекты"));
         EXPECT_EQ(import(plan), 2u);
         EXPECT_TRUE(asker.texts.isEmpty()) << asker.texts.join(u'|').toStdString();
-        EXPECT_EQ(selectedCaption(), QStringLiteral("Объекты (3)"));
+        EXPECT_EQ(selectedCaption(), QStringLiteral("Объекты (4)"));
         EXPECT_EQ(w().statusText(), kStatusDone);
         EXPECT_TRUE(DocumentModified);
 
         EXPECT_EQ(value(kNumber, 1), QStringLiteral("21:02:010107:15"));
         EXPECT_EQ(value(kNumber, 2), QStringLiteral("21:02:010107:16"));
         EXPECT_EQ(value(kNumber, 3), QStringLiteral("21:02:010107:17"));
+        EXPECT_EQ(value(kNumber, 4), QStringLiteral("21:02:010107:18"));
         EXPECT_EQ(value(QStringLiteral("ЗУВидИспользования"), 1), c.useOfFirst);
         EXPECT_EQ(value(QStringLiteral("ЗУВидИспользования"), 2), c.useOfSecond);
         EXPECT_EQ(value(QStringLiteral("ЗУВидИспользования"), 3), QString());
@@ -284,7 +285,7 @@ TEST_F(ImportWindow, LandRecordsOfTheCurrentPlanFillTheirInstances)
             EXPECT_EQ(value(QStringLiteral("ЗУКодКатегорииЗемель"), 1), c.categoryOfFirst);
             EXPECT_EQ(value(QStringLiteral("ЗУКодКатегорииЗемель"), 3), QStringLiteral("Категория не установлена"));
         }
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(value(QStringLiteral("НВидОбъекта"), i), kLandParcelKind);
 
         // An urban address: its parts, the region by its classifier text, the
@@ -309,6 +310,11 @@ TEST_F(ImportWindow, LandRecordsOfTheCurrentPlanFillTheirInstances)
         EXPECT_EQ(value(QStringLiteral("ЗУАдресНовое"), 3), note);
         EXPECT_EQ(value(QStringLiteral("ЗУАдресНовоеXML"), 3),
                   QStringLiteral("<Location><adrInp2:Note>%1</adrInp2:Note></Location>").arg(note));
+        // Its readable text alone stands as the description.
+        const QString text = QStringLiteral("Чувашская Республика - Чувашия, г. Новочебоксарск, ул. Советская, д. 14");
+        EXPECT_EQ(value(QStringLiteral("ЗУАдресНовое"), 4), text);
+        EXPECT_EQ(value(QStringLiteral("ЗУАдресНовоеXML"), 4),
+                  QStringLiteral("<Location><adrInp2:Note>%1</adrInp2:Note></Location>").arg(text));
     }
 }
 
@@ -319,7 +325,7 @@ TEST_F(ImportWindow, LandRecordsAskBeforeFillingAFilledInstance)
     open(RegistryDocument(QStringLiteral("Версия 05"), 1, {1}));
     ScriptedAsker asker({Msg::Cancel});
     selectTab(QStringLiteral("Объекты"));
-    EXPECT_EQ(import(TestDataFolder() + "/xmlimport/extract-cadastral-plan-three-land-records.xml", Entries({2})),
+    EXPECT_EQ(import(TestDataFolder() + "/xmlimport/extract-cadastral-plan-four-land-records.xml", Entries({2})),
               2u);
     EXPECT_EQ(asker.texts, QStringList{kFilledAddSection.arg(QStringLiteral("Объекты"))});
     EXPECT_EQ(value(kNumber, 1), QStringLiteral("N:1"));
@@ -338,7 +344,7 @@ TEST_F(ImportWindow, AnImportThatFillsNothingSaysSoAndChangesNothing)
         size_t windows;  // the file dialog, and the selection window when it comes
         QString message;
     };
-    const QString plan = TestDataFolder() + "/xmlimport/extract-cadastral-plan-three-land-records.xml";
+    const QString plan = TestDataFolder() + "/xmlimport/extract-cadastral-plan-four-land-records.xml";
     const Case cases[] = {
         {"current format, version 02", QStringLiteral("Версия 02"), QStringLiteral("Участки"),
          file(QStringLiteral("kpzu.xml"), QStringLiteral("<KPZU><Parcel CadastralNumber='1:1'/></KPZU>")), 1,
