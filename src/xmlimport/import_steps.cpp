@@ -150,17 +150,23 @@ void FinishImport(ImportTarget& target, const std::optional<QString>& status)
     target.setStatusText(status.value_or(ImportTexts::kStatusDone));
 }
 
+void GatherAddress(FieldWrites& writes, int fieldRow, const QString& key, const AddressPairs& pairs,
+                   const QString& machineValue)
+{
+    const QString readable = ReadableAddress(pairs);
+    if (!readable.isEmpty())
+        writes.set(AddressPartnerKey(key), readable);
+    writes.set(fieldRow, machineValue);
+}
+
 void GatherParcelAddress(FieldWrites& writes, const DocumentDefinition& definition, int fieldRow,
                          const QString& key, const xml::Node& address, AddressNames names, bool locationXml)
 {
     const AddressPairs pairs = ReadAddressPairs(address, names, definition.Dictionaries);
-    const QString readable = ReadableAddress(pairs);
-    if (!readable.isEmpty())
-        writes.set(AddressPartnerKey(key), readable);
-    if (locationXml) {
-        writes.set(QStringLiteral("НВидОбъекта"), ImportTexts::kLandParcelKind);
-        writes.set(fieldRow, AddressNodeToLocationXml(address));
-    } else {
-        writes.set(fieldRow, SixteenPartAddress(pairs, names));
+    if (!locationXml) {
+        GatherAddress(writes, fieldRow, key, pairs, SixteenPartAddress(pairs, names));
+        return;
     }
+    writes.set(QStringLiteral("НВидОбъекта"), ImportTexts::kLandParcelKind);
+    GatherAddress(writes, fieldRow, key, pairs, AddressNodeToLocationXml(address));
 }

@@ -82,6 +82,11 @@ std::optional<QString> AddInstance(ImportTarget& target);
 // the status (by default the success status).
 void FinishImport(ImportTarget& target, const std::optional<QString>& status = std::nullopt);
 
+// An address: its readable text into the partner field (when it has one)
+// and the machine form into the field of `fieldRow`.
+void GatherAddress(FieldWrites& writes, int fieldRow, const QString& key, const AddressPairs& pairs,
+                   const QString& machineValue);
+
 // The address rule of the parcel fillers: the readable text into the
 // partner field, then either the object kind "Земельный участок" and the
 // Location XML of the address element (`locationXml`) or the sixteen-part

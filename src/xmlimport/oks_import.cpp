@@ -68,17 +68,6 @@ bool CheckObjectTab(ImportTarget& target, const QString& messageTemplate, int ic
     return false;
 }
 
-// Readable text into the partner field (when there is one) and the machine
-// form into the field.
-void GatherAddress(FieldWrites& writes, int fieldRow, const QString& key, const AddressPairs& pairs,
-                   const QString& machineValue)
-{
-    const QString readable = ReadableAddress(pairs);
-    if (!readable.isEmpty())
-        writes.set(AddressPartnerKey(key), readable);
-    writes.set(fieldRow, machineValue);
-}
-
 // Fills the instance of the selected tab with what the file gave, after the
 // filled-instance question; false when it ends without changes.
 bool WriteObject(ImportTarget& target, const FieldWrites& writes, int column)
