@@ -120,6 +120,16 @@ inline constexpr const char* kFieldStructureWrong =
     ". Некорректная структура значения. Сведения не выгружены в электронный документ";
 inline constexpr const char* kNotExported = ". Сведения не выгружены в электронный документ";
 
+// ---- Fields of the official XML ----
+inline constexpr const char* kValueOf = ". Значение ";
+inline constexpr const char* kNotAvailableTail =
+    " не выгружено в электронный документ, так как при выбранных значениях других полей это поле не заполняется";
+inline constexpr const char* kNoPlaceTail =
+    " не соответствует ни одному элементу электронного документа. Сведения не выгружены в электронный документ";
+inline constexpr const char* kRegionRefused =
+    ". Регион адреса не указан (при вводе адреса было отказано в сохранении региона). Регион не выгружен в "
+    "электронный документ";
+
 // ---- The export command ----
 inline constexpr const char* kExportFolder = "Экспорт";
 inline constexpr const char* kDefaultPrefix02 = "KAIS";

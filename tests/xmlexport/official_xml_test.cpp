@@ -108,7 +108,13 @@ TEST_F(ExportProtocolTest, ExportsADocumentOfVersion05)
     d.set("ЗУНомер", 1, QStringLiteral("50:01:0000000:1"));
     d.set("ЗУНомер", 3, QStringLiteral("50:01:0000000:2"));
     d.setTable("ЗУУчНомераЕГРОКН", 1, {{"№", "Учетный номер"}, {"1", "50.01.1.5"}, {"2", ""}});
-    // Alternatives: the branch that holds something else wins, else the first.
+    // Alternatives: the branch that holds something else, or where another
+    // available field goes, wins; else the first. Buildings on heritage
+    // objects, newly identified (2) and included (1).
+    d.set("НВидОбъекта", 1, QStringLiteral("Здание"));
+    d.set("НВидОбъекта", 3, QStringLiteral("Здание"));
+    d.set("ЗУКультурВид", 1, QStringLiteral("2"));
+    d.set("ЗУКультурВид", 3, QStringLiteral("1"));
     d.set("ЗУРегНомЕГРОКН", 1, QStringLiteral("123"));
     d.set("ЗУДатаЕГРОКН", 1, QStringLiteral("01.01.2000"));
     d.set("ЗУРегНомЕГРОКН", 3, QStringLiteral("77"));
@@ -280,7 +286,10 @@ TEST_F(ExportProtocolTest, FieldValuesOfEachKind)
     // A file field: every file its own element, the kind copied along.
     d.set("ДокументИзоРВид", 1, QStringLiteral("01"));
     d.set("ДокументИзоТ", 1, QStringLiteral("C:\\Скан\\a.pdf| |/home/u/b.pdf"));
-    // Check boxes: ticked is true, unticked is left out.
+    // Check boxes: ticked is true, unticked is left out (a non-residential
+    // room has the box).
+    d.set("НВидОбъекта", 1, QStringLiteral("002001003000"));
+    d.set("НВидНазначения", 1, QStringLiteral("206001000000"));
     d.set("ННазначениеНежил", 1, QStringLiteral("ДА"));
     d.set("ННазначениеНежил", 2, QStringLiteral("НЕТ"));
     d.set("ЗУНомер", 2, QStringLiteral("50:01:0000000:2"));

@@ -1,6 +1,4 @@
-#include "editor/fields/field_dependencies.h"
-
-#include "definition/field_kinds.h"
+#include "definition/field_dependencies.h"
 
 #include <QStringList>
 
@@ -8,15 +6,29 @@
 
 #include "app/utilities/number_helpers.h"
 #include "definition/document_definition.h"
-#include "editor/fields/texts.h"
-
-namespace {
-// The field kind whose button follows the availability of its row.
-}  // namespace
+#include "definition/field_kinds.h"
 
 namespace {
 
-using namespace FieldKeys;
+// The triggers and the keys that bound their ranges.
+const QString НВидОбъекта = QStringLiteral("НВидОбъекта");
+const QString ЗУКультурВид = QStringLiteral("ЗУКультурВид");
+const QString НВидНазначения = QStringLiteral("НВидНазначения");
+const QString ЗдОтметка = QStringLiteral("ЗдОтметка");
+const QString ЗУИспользованиеР = QStringLiteral("ЗУИспользованиеР");
+const QString ЗУВидИспользования = QStringLiteral("ЗУВидИспользования");
+const QString ЗУКультурВидР = QStringLiteral("ЗУКультурВидР");
+const QString ЗУКатегорияЕГРОКН = QStringLiteral("ЗУКатегорияЕГРОКН");
+const QString ЗУАдресЕГРОКН = QStringLiteral("ЗУАдресЕГРОКН");
+const QString ЗУРегНомЕГРОКН = QStringLiteral("ЗУРегНомЕГРОКН");
+const QString ЗУНаимЕГРОКН = QStringLiteral("ЗУНаимЕГРОКН");
+const QString ННазначениеР = QStringLiteral("ННазначениеР");
+const QString ННазначение = QStringLiteral("ННазначение");
+const QString ННазначениеНежил = QStringLiteral("ННазначениеНежил");
+const QString ЗУКатегорияЗемель = QStringLiteral("ЗУКатегорияЗемель");
+const QString ЗУКодКатегорииЗемель = QStringLiteral("ЗУКодКатегорииЗемель");
+const QString ЗдНаемныйДом = QStringLiteral("ЗдНаемныйДом");
+const QString ЗдСтороныДоговора = QStringLiteral("ЗдСтороныДоговора");
 
 // Dictionary codes the rules compare.
 const QString kLandParcel = QStringLiteral("002001001000");
@@ -47,7 +59,7 @@ std::vector<Trigger> TriggersOf(int version)
 
 class RuleRunner {
 public:
-    RuleRunner(DocumentDefinition& def, DependencyView& view) : m_def(def), m_view(view) {}
+    RuleRunner(const DocumentDefinition& def, DependencyView& view) : m_def(def), m_view(view) {}
 
     void single(int element)
     {
@@ -73,7 +85,7 @@ public:
             const QString& section = m_def.Fields[size_t(row)].SectionKey;
             if (tag != section)
                 continue;
-            const int index = m_def.НомерРаздела(section);
+            const int index = int(m_def.Sections.SectionKey.indexOf(section));
             const double digits = DigitsToNumber(m_view.selectedTabCaption());
             const int instance = digits == 0 ? 1 : (digits > Elements::kMaxInstances ? -1 : int(digits));
             if (instance < 1 || !m_view.instanceAdded(index, instance))
@@ -220,13 +232,13 @@ private:
         setRow(instance, r, !triggerOff(triggerRow, instance, c) && !kNoContractDecisions.contains(c));
     }
 
-    DocumentDefinition& m_def;
+    const DocumentDefinition& m_def;
     DependencyView& m_view;
 };
 
 }  // namespace
 
-void ApplyFieldDependencies(DocumentDefinition& definition, DependencyView& view, int element)
+void ApplyFieldDependencies(const DocumentDefinition& definition, DependencyView& view, int element)
 {
     RuleRunner runner(definition, view);
     if (element != 0)
@@ -237,6 +249,5 @@ void ApplyFieldDependencies(DocumentDefinition& definition, DependencyView& view
 
 bool IsDependencyTriggerKey(const QString& fieldKey)
 {
-    using namespace FieldKeys;
     return fieldKey == НВидОбъекта || fieldKey == ЗУКультурВид || fieldKey == НВидНазначения || fieldKey == ЗдОтметка;
 }
