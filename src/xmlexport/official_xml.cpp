@@ -335,7 +335,9 @@ private:
         const bool blank = isBlankValue(r, v);
         if (!m_available.available(element)) {
             if (!blank)
-                WriteFieldLine(FieldOpening(true, f.Caption) + u(t::kValueOf) + quoted(v) + u(t::kNotAvailableTail), -1);
+                WriteFieldLine(FieldOpening(true, f.Caption) + u(t::kValueOf) +
+                                   quoted(m_doc.fieldText(element).trimmed()) + u(t::kNotAvailableTail),
+                               -1);
             return;
         }
         const QStringList alternatives = PathAlternatives(f.XmlPath);
