@@ -98,9 +98,8 @@ void RegisterDocumentFileType()
 
 // ---------------------------------------------------------------------------
 // The main window: the editor's Form1 over the process's document definition.
-void ShowMainWindow()
+Form1* CreateMainWindow(DocumentDefinition& definition)
 {
-    static DocumentDefinition definition;
     auto* window = new Form1(definition, MainWindowServices());
     InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
@@ -109,6 +108,13 @@ void ShowMainWindow()
     InstallCopyFieldsService(*window);
     // After the field editing, whose control hook it chains.
     InstallGridEditing(*window);
+    return window;
+}
+
+void ShowMainWindow()
+{
+    static DocumentDefinition definition;
+    Form1* window = CreateMainWindow(definition);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

@@ -36,7 +36,14 @@ bool CreateFileSystemObject();
 // Registers ".grt" with the program as its opener (runs on every start).
 void RegisterDocumentFileType();
 
-// Creates and shows the main window modelessly.
+class DocumentDefinition;
+class Form1;
+
+// The main window as start-up makes it, every part of the program that works
+// for it connected; neither loaded nor shown. The caller owns it.
+Form1* CreateMainWindow(DocumentDefinition& definition);
+
+// Creates, loads and shows the main window modelessly.
 void ShowMainWindow();
 
 // Set in the environment, REKONTUR_EXIT_AFTER_SHOW makes the program quit as

@@ -3,44 +3,16 @@
 // and column paths and the positional children of schema-02 addresses.
 #include "export_fixture.h"
 
-#include "document/definition_layout.h"
-#include "document/document_model.h"
-#include "support/test_data.h"
-#include "xmlexport/content_export_document.h"
 #include "xmlexport/official_xml.h"
 #include "xmlexport/xml_export.h"
 
 namespace {
-
-QString Fixture(const QString& name) { return TestDataFolder() + QStringLiteral("/xmlexport/") + name; }
 
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A fixture document read as the program reads a file, over the program's
-// own definition of its version.
-class FixtureDocument {
-public:
-    FixtureDocument(int version, const QString& file)
-    {
-        m_def.BuildDocumentDefinition();
-        m_def.SchemaVersionCode = short(version);
-        m_def.ApplySchemaVersion();
-        const std::optional<QStringList> lines = ReadDocumentLines(Fixture(file));
-        EXPECT_TRUE(lines.has_value()) << file.toStdString();
-        m_content = ParseDocument(lines.value_or(QStringList()), LayoutFromDefinition(m_def)).content;
-    }
-    const ExportDocument& document() const { return m_document; }
-    const DocumentDefinition& definition() const { return m_def; }
-
-private:
-    DocumentDefinition m_def;
-    DocumentContent m_content;
-    ContentExportDocument m_document{m_def, m_content};
-};
 
 // Where the lines of two texts first differ, for a readable failure.
 std::string FirstDifference(const QByteArray& actual, const QByteArray& expected)
@@ -91,14 +63,14 @@ TEST_F(ExportProtocolTest, GoldenExportsOfEachVersion)
 {
     for (const GoldenCase& c : kGoldenCases) {
         SCOPED_TRACE(c.fixture);
-        const FixtureDocument d(c.version, QString::fromLatin1(c.fixture));
+        const ContentDocument d(c.version, QString::fromLatin1(c.fixture));
         SetProtocolSchemaVersionSource([&c] { return c.version; });
         const XmlExportResult r =
             ExportOfficialXml(d.document(), QDate(2016, 2, 1), QStringLiteral("guid-0%1").arg(c.version));
         ASSERT_TRUE(r.saved) << r.error.toStdString();
         EXPECT_EQ(QFileInfo(r.path).fileName(), QString::fromUtf8(c.fileName));
         const QByteArray actual = Bytes(r.path);
-        const QByteArray expected = Bytes(Fixture(QString::fromLatin1(c.expected)));
+        const QByteArray expected = Bytes(ExportFixture(QString::fromLatin1(c.expected)));
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_TRUE(actual == expected) << FirstDifference(actual, expected);
 

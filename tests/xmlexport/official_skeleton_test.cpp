@@ -11,23 +11,10 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "address/region_codes.h"
-#include "document/definition_layout.h"
-#include "document/document_model.h"
-#include "support/test_data.h"
-#include "xmlexport/content_export_document.h"
 #include "xmlexport/official_skeleton.h"
 #include "xmlexport/official_xml.h"
 
 namespace {
-
-DocumentDefinition DefinitionOf(int version)
-{
-    DocumentDefinition def;
-    def.BuildDocumentDefinition();
-    def.SchemaVersionCode = short(version);
-    def.ApplySchemaVersion();
-    return def;
-}
 
 QStringList ChildNames(const xml::Node& element)
 {
@@ -138,7 +125,7 @@ QByteArray Rerooted(const xml::Node& address)
 TEST(OfficialSkeleton, ElementsStandInTheOrderOfTheSkeletonTables)
 {
     for (const OrderCase& c : kOrderCases) {
-        const DocumentDefinition def = DefinitionOf(c.version);
+        const DocumentDefinition def = DefinitionOfVersion(c.version);
         const xml::Document skeleton = BuildOfficialSkeleton(def);
         const xml::Node element = skeleton.selectSingleNode(QString::fromUtf8(c.path));
         ASSERT_TRUE(element) << c.path;
@@ -166,12 +153,8 @@ TEST(OfficialSkeleton, RegionGoesOutAsItsCode)
 
 TEST_F(ExportProtocolTest, AddressOfVersion03ValidatesAgainstTheReferenceAddressSchema)
 {
-    DocumentDefinition def = DefinitionOf(3);
-    const std::optional<QStringList> lines = ReadDocumentLines(TestDataFolder() + QStringLiteral("/xmlexport/golden_03.grt"));
-    ASSERT_TRUE(lines);
-    const DocumentContent content = ParseDocument(*lines, LayoutFromDefinition(def)).content;
-    const ContentExportDocument document(def, content);
-    const xml::Document exported = BuildOfficialXml(document, ExportContextOf(document));
+    const ContentDocument d(3, QStringLiteral("golden_03.grt"));
+    const xml::Document exported = BuildOfficialXml(d.document(), ExportContextOf(d.document()));
     const xml::Node address = exported.selectSingleNode(QStringLiteral("KAISToGKN/Objects/Object[1]/Location/Address"));
     ASSERT_TRUE(address);
     ASSERT_GE(address.childElements().size(), 10u);  // every kind of part is there
