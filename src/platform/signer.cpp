@@ -213,13 +213,13 @@ KeyResult LoadKey(const QString& path, const QString& password)
         EVP_PKEY* key = nullptr;
         X509* cert = nullptr;
         if (!p12 || !PKCS12_parse(p12.get(), secret.constData(), &key, &cert, nullptr))
-            result.error = WithReason(QStringLiteral("ключ не открыт (неверный пароль или файл)"));
+            result.error = QStringLiteral("неверный пароль, или файл не содержит ключа");
         else
             result.key = std::make_shared<SigningKey>(Pkey(key), Cert(cert));
     } else {
         EVP_PKEY* key = PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, secret.data());
         if (!key)
-            result.error = WithReason(QStringLiteral("ключ не открыт (неверный пароль или файл)"));
+            result.error = QStringLiteral("неверный пароль, или файл не содержит ключа");
         else
             result.key = std::make_shared<SigningKey>(Pkey(key), CertificateBeside(path));
     }

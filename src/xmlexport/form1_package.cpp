@@ -25,10 +25,14 @@ namespace {
 
 std::optional<QString> DefaultPasswordPrompt(const QString& prompt)
 {
-    bool ok = false;
-    const QString password = QInputDialog::getText(QApplication::activeWindow(), u(t::kSignTitle), prompt,
-                                                   QLineEdit::Password, QString(), &ok);
-    return ok ? std::optional<QString>(password) : std::nullopt;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(u(t::kSignTitle));
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setCancelButtonText(u(t::kCancelButton));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> ChooseFile(const char* title, const char* filter, const QString& folder)
@@ -52,8 +56,8 @@ bool SignaturesAvailable()
 }
 
 // The signer's key: the remembered key file (asked for when there is none),
-// opened with a password asked each time. A key that does not open may be
-// exchanged for another file.
+// opened with a password asked each time. A key that does not open is tried
+// again, or exchanged for another file.
 std::shared_ptr<signer::SigningKey> OpenSigningKey()
 {
     QString path = GetAppSetting(SettingsSection::User, SettingsKey::SignKeyFile).trimmed();
@@ -71,10 +75,12 @@ std::shared_ptr<signer::SigningKey> OpenSigningKey()
         const signer::KeyResult result = signer::LoadKey(path, *password);
         if (result.key)
             return result.key;
-        const QString question = u(t::kKeyNotOpened) + result.error + QStringLiteral("\n") + u(t::kChooseOtherKey);
-        if (MsgBox(question, Msg::YesNo | Msg::Exclamation, u(t::kSignTitle)) != Msg::Yes)
+        const QString question = u(t::kKeyNotOpened) + result.error + QStringLiteral(".\n") + u(t::kKeyRetry);
+        const int answer = MsgBox(question, Msg::YesNoCancel | Msg::Exclamation, u(t::kSignTitle));
+        if (answer == Msg::No)
+            path.clear();
+        else if (answer != Msg::Yes)
             return nullptr;
-        path.clear();
     }
 }
 

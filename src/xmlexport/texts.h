@@ -167,7 +167,10 @@ inline constexpr const char* kKeyFileFilter =
 inline constexpr const char* kAllFilesFilter = "Все файлы (*.*)|*.*|";
 inline constexpr const char* kPasswordPrompt = "Пароль ключа электронной подписи\n%1:";
 inline constexpr const char* kKeyNotOpened = "Ключ электронной подписи не открыт: ";
-inline constexpr const char* kChooseOtherKey = "Выбрать другой файл ключа? \"Да\" - выбрать файл, \"Нет\" - отменить подпись.";
+inline constexpr const char* kKeyRetry =
+    "Ввести пароль еще раз? \"Да\" - ввести пароль, \"Нет\" - выбрать другой файл ключа, \"Отмена\" - отменить "
+    "подпись.";
+inline constexpr const char* kCancelButton = "Отмена";
 inline constexpr const char* kSignatureUnavailable = "Электронная подпись недоступна: ";
 inline constexpr const char* kNothingToSign = "Нет файлов для подписи.";
 inline constexpr const char* kSignDone = "Подписано файлов: %1 из %2.";

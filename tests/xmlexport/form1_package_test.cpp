@@ -47,7 +47,7 @@ protected:
         };
         PasswordPromptRunner() = [this](const QString& prompt) -> std::optional<QString> {
             prompts << prompt;
-            return QStringLiteral("секрет");
+            return passwords.isEmpty() ? QStringLiteral("секрет") : passwords.takeFirst();
         };
     }
     void TearDown() override
@@ -119,6 +119,7 @@ protected:
     QString chosen;
     QStringList dialogs;
     QStringList prompts;
+    QStringList passwords;  // typed before the right one
 };
 
 }  // namespace
@@ -168,10 +169,15 @@ TEST_F(Form1PackageTest, EverySignatureItemSignsItsFilesAndTheCheckSeesAChange)
                               QStringLiteral("Кадастровый инженер"), &error);
     ASSERT_FALSE(keyFile.isEmpty()) << error.toStdString();
     fillDocument();
-    ScriptedAsker asker;
+    // A mistyped password is asked again.
+    passwords << QStringLiteral("не тот");
+    ScriptedAsker asker({Msg::Yes});
 
     // The exported XML; the key file is asked for once and remembered.
     pick("keyEDS1", "keyEDSMP");
+    EXPECT_TRUE(asker.texts.front().startsWith(QStringLiteral("Ключ электронной подписи не открыт: неверный пароль")))
+        << asker.texts.front().toStdString();
+    EXPECT_EQ(prompts.size(), 2);
     const QString xml = text("XMLПутьКФайлу");
     ASSERT_TRUE(QFileInfo::exists(xml + ".sig")) << asker.texts.join(u'\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(scan + ".sig"));
@@ -199,7 +205,7 @@ TEST_F(Form1PackageTest, EverySignatureItemSignsItsFilesAndTheCheckSeesAChange)
     EXPECT_TRUE(QFileInfo::exists(chosen + ".sig"));
 
     // The password was asked every time and kept nowhere.
-    EXPECT_EQ(prompts.size(), 5);
+    EXPECT_EQ(prompts.size(), 6);
     EXPECT_EQ(dialogs.filter(QStringLiteral("ключа")).size(), 1);
     QFile settings(AppSettings::instance().filePath());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
