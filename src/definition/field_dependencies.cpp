@@ -1,5 +1,6 @@
 #include "definition/field_dependencies.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -69,7 +70,7 @@ public:
         const QString& key = m_def.Fields[size_t(row)].FieldKey;
         for (const Trigger& t : TriggersOf(m_def.SchemaVersionCode)) {
             if (t.key == key) {
-                run(t, m_def.НомерЗакладки(t.key), ElementInstance(element));
+                run(t, this->row(t.key), ElementInstance(element));
                 return;
             }
         }
@@ -79,7 +80,7 @@ public:
     {
         const QString tag = m_view.selectedTabTag();
         for (const Trigger& t : TriggersOf(m_def.SchemaVersionCode)) {
-            const int row = m_def.НомерЗакладки(t.key);
+            const int row = this->row(t.key);
             if (row < 0 || row >= int(m_def.Fields.size()))
                 continue;
             const QString& section = m_def.Fields[size_t(row)].SectionKey;
@@ -95,7 +96,14 @@ public:
     }
 
 private:
-    int row(const QString& key) const { return m_def.НомерЗакладки(key); }
+    // The rules look the same few keys up for every row they walk.
+    int row(const QString& key) const
+    {
+        auto it = m_rows.constFind(key);
+        if (it == m_rows.constEnd())
+            it = m_rows.insert(key, m_def.НомерЗакладки(key));
+        return it.value();
+    }
     int element(int instance, int r) const { return ElementNumber(instance, r); }
     // Rows from key a to key b in table order; empty when either is absent.
     bool inRange(int r, const QString& a, const QString& b) const
@@ -234,6 +242,7 @@ private:
 
     const DocumentDefinition& m_def;
     DependencyView& m_view;
+    mutable QHash<QString, int> m_rows;
 };
 
 }  // namespace

@@ -193,21 +193,22 @@ private:
             }
         }
         const int count = std::min(m_doc.instanceCount(s), kMaxInstances);
-        int kol = 0;
         for (int k = 1; k <= count; ++k) {
             if (!m_doc.instanceAdded(s, k))
                 continue;
-            ++kol;
+            m_instance = xml::Node();
+            m_basePath = base.path;
             if (instanceTemplate) {
                 xml::Node copy = instanceTemplate;
                 EditNode(copy, QString(), true, QString(), true, false);
                 if (!base.kind.isEmpty())
                     keepDeclarantKind(copy, base.kind);
+                m_instance = copy;
             }
             ProtocolSectionName = m_def.Sections.SectionTitle.value(s);
             if (k > 1)
                 ProtocolSectionName += QStringLiteral("(%1)").arg(k);
-            writeInstance(s, k, kol, base.kind);
+            writeInstance(s, k, base.kind);
             if (!instanceTemplate)
                 return;  // a section without instance elements is written once
         }
@@ -225,7 +226,7 @@ private:
 
     static int elementOf(int k, int r) { return (k - 1) * 1000 + r; }
 
-    void writeInstance(int s, int k, int kol, const QString& kind)
+    void writeInstance(int s, int k, const QString& kind)
     {
         const auto [first, end] = m_def.SectionFieldRows(s);
         m_absentBranches.clear();
@@ -240,14 +241,14 @@ private:
             if (f.XmlPath.trimmed().isEmpty())
                 continue;
             if (f.Kind == FieldKinds::kTable)
-                writeTable(r, k, kol, kind);
+                writeTable(r, k, kind);
             else if (PathAlternatives(f.XmlPath).size() > 1)
                 withAlternatives.push_back(r);
             else
-                writeField(r, k, kol, first, end);
+                writeField(r, k, first, end);
         }
         for (int r : withAlternatives)
-            writeField(r, k, kol, first, end);
+            writeField(r, k, first, end);
     }
 
     bool isBlankValue(int r, const QString& value) const
@@ -281,23 +282,26 @@ private:
         return false;
     }
 
-    // The element a path names in instance kol.
-    xml::Node locate(const QString& path, int kol, int r) const
+    // The element a path names in the instance being written: below its
+    // instance element for a section written per instance (the element
+    // Form1.НачальныйАдрес finds there, without searching the document for
+    // the instance anew), else below the root.
+    xml::Node locate(const QString& path) const
     {
-        const xml::Node base = НачальныйАдрес(path, kol, m_xml, m_def, r);
-        if (base == m_root && ElementPart(path) != kRoot)
-            return FindXmlNodeByPath(m_root, path, 0);
-        return base;
+        if (ElementPart(path) == kRoot)
+            return m_root;
+        const bool inInstance = m_instance && path.startsWith(m_basePath + QLatin1Char('/'));
+        return FindXmlNodeByPath(inInstance ? m_instance : m_root, path, 0);
     }
 
     // The alternative whose branch the instance has: one that holds a value
     // or was chosen, or the place of another field that is available here;
     // else the first.
-    int chooseAlternative(const QStringList& alternatives, int r, int k, int kol, int first, int end) const
+    int chooseAlternative(const QStringList& alternatives, int r, int k, int first, int end) const
     {
         for (qsizetype i = 0; i < alternatives.size() && alternatives.size() > 1; ++i) {
             const QString branch = BranchOf(alternatives[i]);
-            if (given(locate(branch, kol, r)))
+            if (given(locate(branch)))
                 return int(i);
             for (int other = first; other < end; ++other) {
                 const QStringList paths = PathAlternatives(m_def.Fields[size_t(other)].XmlPath);
@@ -327,7 +331,7 @@ private:
         return v;
     }
 
-    void writeField(int r, int k, int kol, int first, int end)
+    void writeField(int r, int k, int first, int end)
     {
         const FieldDefinition& f = m_def.Fields[size_t(r)];
         const int element = elementOf(k, r);
@@ -341,7 +345,7 @@ private:
             return;
         }
         const QStringList alternatives = PathAlternatives(f.XmlPath);
-        const int chosen = chooseAlternative(alternatives, r, k, kol, first, end);
+        const int chosen = chooseAlternative(alternatives, r, k, first, end);
         const QString path = alternatives.value(chosen);
         bool required = PathAlternatives(f.Required).value(chosen) == QLatin1String("1");
         for (const QString& branch : m_absentBranches)
@@ -353,7 +357,7 @@ private:
                               ProtocolDerived);
             return;
         }
-        xml::Node target = locate(path, kol, r);
+        xml::Node target = locate(path);
         if (!target.isElement()) {
             noPlace(f.Caption, v);
             return;
@@ -466,7 +470,7 @@ private:
         return true;
     }
 
-    void writeTable(int r, int k, int kol, const QString& kind)
+    void writeTable(int r, int k, const QString& kind)
     {
         const FieldDefinition& f = m_def.Fields[size_t(r)];
         const ExportTable table = m_doc.table(elementOf(k, r));
@@ -483,7 +487,7 @@ private:
             return;
         }
         const QString stroka = PathAlternatives(f.XmlPath).value(0);
-        xml::Node elemMain = locate(stroka, kol, r);
+        xml::Node elemMain = locate(stroka);
         if (!elemMain.isElement())
             return;
         // The row element: the step below the list in the column paths.
@@ -526,6 +530,8 @@ private:
     std::vector<xml::Node> m_templates;
     QSet<const void*> m_kept;
     QStringList m_absentBranches;  // optional branches the instance being written does not have
+    xml::Node m_instance;          // the instance element being written, if its section has one
+    QString m_basePath;            // its path
 };
 
 }  // namespace

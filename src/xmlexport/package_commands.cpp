@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimeZone>
 
 #include "app/program_folder.h"
 #include "document/texts.h"

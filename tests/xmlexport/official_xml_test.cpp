@@ -339,3 +339,58 @@ TEST_F(ExportProtocolTest, AddressesOfVersion02FillTheirPositionalElement)
     EXPECT_EQ(Count(doc, "//Person/Location/Street"), 0u);
     ExpectNoEmptyElements(doc);
 }
+
+TEST_F(ExportProtocolTest, HiredHouseMarksChooseTheirElementAndItsRequiredFieldsCountOnlyWhenGiven)
+{
+    const QString parties = QStringLiteral("Администрация и застройщик");
+    struct Case {
+        const char* use;
+        const char* mark;  // text or code of dMunicipalHouse
+        bool withParties;
+        const char* hiredHouse;  // the element as written, "" for none
+        int objectErrors;
+        int objectWarnings;
+    };
+    const Case cases[] = {
+        // Not a hired house at all: nothing, and nothing is missing.
+        {"", "", false, "", 0, 0},
+        // Given in part: what it requires is missing.
+        {"Социальное использование", "", false,
+         "<HiredHouse><UseHiredHouse>Социальное использование</UseHiredHouse></HiredHouse>", 1, 0},
+        // An act has no contract parties: the element alone, the parties left out.
+        {"", "ActBuilding", true, "<HiredHouse><MunicipalHouse><ActBuilding/></MunicipalHouse></HiredHouse>", 1, 1},
+        {"", "Решение собственника земельного участка, находящегося в частной собственности, о строительстве наемного дома",
+         false, "<HiredHouse><OwnerHouse><OwnerDecision/></OwnerHouse></HiredHouse>", 1, 0},
+        // Contracts carry their parties under the chosen element.
+        {"", "ContractDevelopment", true,
+         "<HiredHouse><MunicipalHouse><ContractDevelopment><ContractName>Администрация и застройщик</ContractName>"
+         "</ContractDevelopment></MunicipalHouse></HiredHouse>", 1, 0},
+        {"Коммерческое использование", "ContractSupport", true,
+         "<HiredHouse><UseHiredHouse>Коммерческое использование</UseHiredHouse><OwnerHouse><ContractSupport>"
+         "<ContractName>Администрация и застройщик</ContractName></ContractSupport></OwnerHouse></HiredHouse>", 0, 0},
+        // A mark that names no element finds no place, and says so.
+        {"", "Иное решение", false, "", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        SetUp();
+        ContentDocument d(5);
+        d.set("ЗУНомер", 1, QStringLiteral("69:40:0100001:15"));
+        d.set("НВидОбъекта", 1, QStringLiteral("Земельный участок"));
+        d.set("ЗУВидИспользования", 1, QStringLiteral("Для индивидуального жилищного строительства"));
+        d.set("ЗУАдресНовоеXML", 1, QStringLiteral("<Location><adrInp2:Region>69!Тверская обл</adrInp2:Region></Location>"));
+        d.set("ЗдВидИспользования", 1, QString::fromUtf8(c.use));
+        d.set("ЗдОтметка", 1, QString::fromUtf8(c.mark));
+        if (c.withParties)
+            d.set("ЗдСтороныДоговора", 1, parties);
+
+        const xml::Document doc = BuildOfficialXml(d.document(), ExportContextOf(d.document()));
+        const xml::Node house = doc.selectSingleNode(QStringLiteral("KAISToGKN/Objects/Object/HiredHouse"));
+        const QString root = QStringLiteral(" xmlns=\"urn://x-artefacts-rosreestr-ru/incoming/kais-to-gkn/5.0.4\"");
+        EXPECT_EQ(house ? house.xml().remove(root) : QString(), QString::fromUtf8(c.hiredHouse));
+        const QStringList objectLines = lines().filter(QStringLiteral("в разделе \"Объекты недвижимости\""));
+        EXPECT_EQ(objectLines.filter(QStringLiteral("Ошибка")).size(), c.objectErrors) << objectLines.join(u'\n').toStdString();
+        EXPECT_EQ(objectLines.filter(QStringLiteral("Предупреждение")).size(), c.objectWarnings)
+            << objectLines.join(u'\n').toStdString();
+    }
+}
