@@ -61,7 +61,7 @@ TEST_F(PackageCommandsTest, ZipArchiveOfADocumentWithItsAttachmentsExtraFilesAnd
     EXPECT_EQ(lines(ProtocolZip, QStringLiteral("KAISToGKN_1.zip")), QStringList());
 }
 
-TEST_F(PackageCommandsTest, AMissingAttachmentLeavesNoArchive)
+TEST_F(PackageCommandsTest, AMissingAttachmentOrTwoFilesUnderOneNameLeaveNoArchive)
 {
     const QString xml = MakeTestFile(in("Экспорт/KAISToGKN_2.xml"));
     const QString gone = in("сканы/нет.pdf");
@@ -76,6 +76,18 @@ TEST_F(PackageCommandsTest, AMissingAttachmentLeavesNoArchive)
     EXPECT_TRUE(out.message.contains(QStringLiteral("ZIP-архив не создан."))) << out.message.toStdString();
     EXPECT_EQ(lines(ProtocolZip, QStringLiteral("KAISToGKN_2.zip")),
               QStringList({"Ошибка: 1. Файл \"" + gone + "\" не найден. ZIP-архив не создан."}));
+
+    const QString one = MakeTestFile(in("сканы/план.pdf"));
+    const QString other = MakeTestFile(in("другие/план.pdf"));
+    d.set("ДокументИзоТ", 1, one + QStringLiteral("|") + other);
+    const PackageOutcome clash = MakeZipArchive(d.document(), xml);
+    EXPECT_FALSE(clash.done);
+    EXPECT_FALSE(QFileInfo::exists(clash.path));
+    EXPECT_TRUE(clash.message.contains(QStringLiteral("Images/план.pdf: ") + one + QStringLiteral(", ") + other))
+        << clash.message.toStdString();
+    EXPECT_EQ(lines(ProtocolZip, QStringLiteral("KAISToGKN_2.zip")),
+              QStringList({"Ошибка: 1. Файлы \"" + one + "\", \"" + other +
+                           "\" получили бы в ZIP-архиве одно имя \"Images/план.pdf\". ZIP-архив не создан."}));
 }
 
 TEST_F(PackageCommandsTest, SignedFilesVerifyAndATamperedOneDoesNot)
