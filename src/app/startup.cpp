@@ -98,9 +98,9 @@ void RegisterDocumentFileType()
 
 // ---------------------------------------------------------------------------
 // The main window: the editor's Form1 over the process's document definition.
-Form1* CreateMainWindow(DocumentDefinition& definition)
+std::unique_ptr<Form1> CreateMainWindow(DocumentDefinition& definition)
 {
-    auto* window = new Form1(definition, MainWindowServices());
+    auto window = std::make_unique<Form1>(definition, MainWindowServices());
     InstallDocumentServices(*window);
     ConnectFieldEditing(*window);
     ConnectImportCommand(*window);
@@ -114,7 +114,7 @@ Form1* CreateMainWindow(DocumentDefinition& definition)
 void ShowMainWindow()
 {
     static DocumentDefinition definition;
-    Form1* window = CreateMainWindow(definition);
+    Form1* window = CreateMainWindow(definition).release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class DocumentDefinition;
@@ -39,12 +40,11 @@ bool CreateFileSystemObject();
 // Registers ".grt" with the program as its opener (runs on every start).
 void RegisterDocumentFileType();
 
-// The main window over the definition with every service start-up gives it,
-// not yet loaded or shown. Tests build their windows through it, so that a
-// service start-up leaves unfilled shows up there too.
-Form1* CreateMainWindow(DocumentDefinition& definition);
+// The main window over a definition with every service start-up gives it;
+// neither loaded nor shown.
+std::unique_ptr<Form1> CreateMainWindow(DocumentDefinition& definition);
 
-// Creates and shows the main window modelessly.
+// Creates, loads and shows the main window modelessly.
 void ShowMainWindow();
 
 // Set in the environment, REKONTUR_EXIT_AFTER_SHOW makes the program quit as

@@ -5,6 +5,8 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 
 #include "app/asker.h"
@@ -13,6 +15,7 @@
 #include "editor/grids/grid.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
+#include "xmlexport/package.h"
 #include "xmlexport/protocol.h"
 #include "xmlexport/texts.h"
 #include "xmlexport/xml_export.h"
@@ -60,21 +63,78 @@ ExportTable Form1ExportDocument::table(int element) const
     return t;
 }
 
-void RunXmlExportCommand(Form1& window)
+std::unique_ptr<ExportDocument> WindowExportDocument(Form1& window)
+{
+    return std::make_unique<Form1ExportDocument>(window);
+}
+
+namespace {
+
+// What the last export of a window wrote and from what.
+struct LastExport {
+    QByteArray fingerprint;
+    QString path;
+};
+
+QHash<const Form1*, LastExport>& LastExports()
+{
+    static QHash<const Form1*, LastExport> exports;
+    return exports;
+}
+
+QLineEdit* WrittenPathField(Form1& window)
+{
+    const int row = window.definition().НомерЗакладки(QStringLiteral("XMLПутьКФайлу"));
+    return qobject_cast<QLineEdit*>(window.Элемент(row, 0).control);
+}
+
+// Exports the window's document; on success the path goes into the field
+// XMLПутьКФайлу and is remembered with what it was made from.
+XmlExportResult ExportWindowDocument(Form1& window)
 {
     // A cell still being edited goes into its grid before the grids are read.
     if (const auto& hideCellEditors = window.services().hideCellEditors)
         hideCellEditors();
     const DocumentDefinition& def = window.definition();
     SetProtocolSchemaVersionSource([&def] { return int(def.SchemaVersionCode); });
-    const Form1ExportDocument document(window);
+    const std::unique_ptr<ExportDocument> document = WindowExportDocument(window);
     const XmlExportResult result =
-        ExportOfficialXml(document, QDate::currentDate(), QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (result.saved) {
-        const int row = def.НомерЗакладки(QStringLiteral("XMLПутьКФайлу"));
-        if (auto* field = qobject_cast<QLineEdit*>(window.Элемент(row, 0).control))
-            field->setText(result.path);
-    }
+        ExportOfficialXml(*document, QDate::currentDate(), QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!result.saved)
+        return result;
+    if (QLineEdit* field = WrittenPathField(window))
+        field->setText(result.path);
+    if (!LastExports().contains(&window))
+        QObject::connect(&window, &QObject::destroyed, [key = &window] { LastExports().remove(key); });
+    LastExports().insert(&window, {ExportFingerprint(*document), result.path});
+    return result;
+}
+
+}  // namespace
+
+void RunXmlExportCommand(Form1& window)
+{
+    const XmlExportResult result = ExportWindowDocument(window);
     const int icon = result.saved && result.errors == 0 ? Msg::Information : Msg::Exclamation;
     MsgBox(XmlExportReport(result), Msg::OkOnly | icon, t::u(t::kExportTitle));
+}
+
+std::optional<QString> ExportedXmlOfWindow(Form1& window, QString* note)
+{
+    if (const auto& hideCellEditors = window.services().hideCellEditors)
+        hideCellEditors();
+    const QLineEdit* field = WrittenPathField(window);
+    const QString shown = field ? field->text().trimmed() : QString();
+    const auto last = LastExports().constFind(&window);
+    if (!shown.isEmpty() && last != LastExports().constEnd() && last->path == shown && QFileInfo::exists(shown) &&
+        last->fingerprint == ExportFingerprint(*WindowExportDocument(window)))
+        return shown;
+    const XmlExportResult result = ExportWindowDocument(window);
+    if (!result.saved) {
+        MsgBox(XmlExportReport(result), Msg::OkOnly | Msg::Exclamation, t::u(t::kExportTitle));
+        return std::nullopt;
+    }
+    if (note)
+        *note = t::u(t::kExportedAgain) + XmlExportReport(result) + QStringLiteral("\n\n");
+    return result.path;
 }

@@ -136,7 +136,7 @@ struct StartupWindow : ::testing::Test {
     {
         StartWithFreshProgramFolder();
         SaveAppSetting("Settings", "ShowOnStart", "0");  // no tips when a test shows the window
-        window.reset(CreateMainWindow(def));
+        window = CreateMainWindow(def);
         window->resize(1200, 900);
         window->Form_Load();
     }
