@@ -52,8 +52,9 @@ std::optional<QString> ChooseDocumentFile(const DocumentFileChooser& chooser, QW
 {
     if (chooser)
         return chooser(parent, start);
-    const QString path = save ? QFileDialog::getSaveFileName(parent, DocTexts::kSaveAsTitle, start, DocTexts::kSaveAsFilter)
-                              : QFileDialog::getOpenFileName(parent, DocTexts::kOpenTitle, start, DocTexts::kOpenFilter);
+    const QString path =
+        save ? QFileDialog::getSaveFileName(parent, DocTexts::kSaveAsTitle, start, DocTexts::kSaveAsFilter)
+             : QFileDialog::getOpenFileName(parent, DocTexts::kOpenTitle, start, DocTexts::kOpenFilter);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -200,21 +200,23 @@ bool DocumentSession::WriteDocument(const QString& name)
 
 bool DocumentSession::SaveDocumentAs()
 {
-    m_window.hideCellEditors();
     const QString program = m_window.programFolder();
+    // The extension is written in lower case, as Save writes it afterwards.
+    const QString extension = u'.' + DocTexts::kDocExtension;
+    const auto withExtension = [&extension](const QString& path) {
+        return HasDocExtension(path) ? path.left(path.size() - extension.size()) + extension : path + extension;
+    };
     QString name = FileNamePart(m_window.nameBox().trimmed());
     if (name.isEmpty())
         name = NextFreeDocumentName(DocumentsFolder(program));
-    if (!HasDocExtension(name))
-        name += u'.' + DocTexts::kDocExtension;
-    const std::optional<QString> chosen = m_window.chooseFileToSave(DocumentsFolder(program) + u'/' + name);
-    QString path = chosen ? chosen->trimmed() : QString();
-    if (FileNamePart(path).isEmpty()) {
+    const std::optional<QString> chosen =
+        m_window.chooseFileToSave(DocumentsFolder(program) + u'/' + withExtension(name));
+    const QString path =
+        chosen && !FileNamePart(chosen->trimmed()).isEmpty() ? withExtension(chosen->trimmed()) : QString();
+    if (path.isEmpty()) {
         m_window.setStatus(DocTexts::kNotSaved);
         return false;
     }
-    if (!HasDocExtension(path))
-        path += u'.' + DocTexts::kDocExtension;
     if (!writeDocumentFile(path))
         return false;
     m_window.setNameBox(oneFolder() ? BaseNamePart(path) : DocumentBoxName(path, program));

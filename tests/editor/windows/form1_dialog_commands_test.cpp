@@ -210,7 +210,7 @@ TEST_F(StartupWindow, SaveAsWritesTheChosenFileAndTheDocumentTakesItsName)
     };
     const Case cases[] = {
         {documents + "/Новый", documents + "/Новый.grt", "Новый", true},  // ".grt" added
-        {elsewhere + "/Копия.GRT", elsewhere + "/Копия.GRT", elsewhere + "/Копия", true},
+        {elsewhere + "/Копия.GRT", elsewhere + "/Копия.grt", elsewhere + "/Копия", true},  // as Save writes it
         {std::nullopt, {}, {}, false},
         {elsewhere + "/нет такой папки/Сбой", {}, {}, false},  // the write fails
     };
@@ -241,7 +241,9 @@ TEST_F(StartupWindow, SaveAsWritesTheChosenFileAndTheDocumentTakesItsName)
         EXPECT_FALSE(DocumentModified);
         EXPECT_EQ(GetAppSetting("User", "LastFiles0"), c.name);
         EXPECT_EQ(w().services().documentPath(), c.file);
-        // The saved file opens with the value.
+        // Save writes the same file; it opens with the value.
+        w().Toolbar1_ButtonClick("Save");
+        EXPECT_EQ(w().services().documentPath(), c.file);
         w().services().createDocument();
         ASSERT_TRUE(w().services().openDocument(c.file));
         EXPECT_EQ(fieldText(1, row), QStringLiteral("значение"));
@@ -335,7 +337,7 @@ TEST_F(PrintedDocument, JoiningPutsTheChosenSectionsInTheDialogsOrder)
         }
         EXPECT_EQ(lines.indexOf(heading(offered[0].first, offered[0].second)), -1);
         // What each section print holds stands in the joined document.
-        EXPECT_TRUE(lines.contains(QStringLiteral("второй объект")) || lines.join(u'\n').contains(QStringLiteral("второй объект")));
+        EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("второй объект")));
         for (const QString& file : sectionFiles.mid(1))
             for (const QString& line : Lines(c.text(file)))
                 EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " of " << file.toStdString();
@@ -348,6 +350,35 @@ TEST_F(PrintedDocument, JoiningPutsTheChosenSectionsInTheDialogsOrder)
         EXPECT_EQ(opened.paths[0], printed(w().TextFile->text() + " (1)" + c.extension));
         EXPECT_TRUE(QFile::exists(joined));
         EXPECT_TRUE(asker.texts.isEmpty()) << asker.texts.join(u'|').toStdString();
+    }
+
+    // The printed file of an instance no longer in the document is offered
+    // unchecked; chosen all the same, it is left out and named.
+    selectTabOf(QStringLiteral("Участки"), 2);
+    {
+        ScriptedAsker remove({Msg::Yes, Msg::Yes, Msg::Yes});
+        w().DeleteSectionInstance(QStringLiteral("Участки"));
+    }
+    ASSERT_FALSE(SectionInstances.added(section(QStringLiteral("Участки")), 2));
+    {
+        OpenedFiles opened;
+        ScriptedAsker asker;
+        bool offeredUnchecked = false;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<frmJoinDial*>(modal);
+            for (const ChoiceBox& box : dialog->boxes())
+                if (box.instance == 2)
+                    offeredUnchecked = !box.checked;
+            dialog->Отметить_Click(1);
+            dialog->OKButton_Click();
+        });
+        menu("Print", "wStick");
+        EXPECT_TRUE(offeredUnchecked);
+        EXPECT_EQ(asker.texts, QStringList{PrintText::NotAddedLeftOut + QStringLiteral("Объекты (2)")});
+        ASSERT_EQ(opened.paths.size(), 1);
+        const QStringList lines = Lines(HtmlText(opened.paths[0]));
+        EXPECT_EQ(lines.indexOf(heading(section(QStringLiteral("Участки")), 2)), -1);
+        EXPECT_GE(lines.indexOf(heading(section(QStringLiteral("Участки")), 1)), 0);
     }
 
     // Nothing printed in a fresh folder: the dialog says so, nothing is joined.
