@@ -393,7 +393,7 @@ TEST_F(PrintedDocument, PdfHoldsTheChosenSectionsInOrderAndTheProtocolRecordsThe
 {
     OpenedFiles opened;
     ScriptedAsker asker;
-    // Cancelled choice: no file, no protocol.
+    // Cancelled choice: no file.
     OnNextModal([](QWidget* modal) { dynamic_cast<frmUrDial*>(modal)->CancelButton_Click(); });
     menu("Print", "keyPDF");
     EXPECT_EQ(w().statusText(), PrintText::PdfNotDone);
