@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev libengine-gost-openssl libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  poppler-utils  # pdftotext: the tests read printed PDFs back
 )
 if [ "${1:-}" = "--gui" ]; then
   packages+=(xvfb xauth)

@@ -15,6 +15,8 @@
 #include "app/process_names.h"
 #include "app/program_folder.h"
 #include "dialogs/print_choices.h"
+#include "dialogs/print_documents.h"
+#include "dialogs/texts.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
 #include "platform/fso.h"
@@ -37,6 +39,11 @@ QString ControlText(const QWidget* control)
     return {};
 }
 
+QString ValueText(const ElementValue& v)
+{
+    return v.text ? *v.text : ControlText(v.control);
+}
+
 void AppendGrid(QTextCursor& cursor, const GridControl& grid)
 {
     const int rows = grid.rows();
@@ -50,11 +57,10 @@ void AppendGrid(QTextCursor& cursor, const GridControl& grid)
     cursor.movePosition(QTextCursor::End);
 }
 
-// The captions and values of one section instance, in the order of its fields.
-QTextDocument* InstanceDocument(Form1& window, int section, int instance, QObject* parent)
+}  // namespace
+
+void AppendSectionInstance(QTextCursor& cursor, Form1& window, int section, int instance)
 {
-    auto* doc = new QTextDocument(parent);
-    QTextCursor cursor(doc);
     const DocumentDefinition& def = window.definition();
     const SectionList& sections = def.Sections;
     QString title = sections.SectionTitle.value(section);
@@ -62,42 +68,56 @@ QTextDocument* InstanceDocument(Form1& window, int section, int instance, QObjec
         title += QStringLiteral(" (%1)").arg(instance);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    // New blocks get a plain format, so that a page break before the
+    // instance does not repeat on every line of it.
+    const QTextBlockFormat plain;
     cursor.insertText(title, bold);
-    cursor.insertBlock();
+    cursor.insertBlock(plain);
     if (section < 0 || section + 1 >= int(def.SectionFirstField.size()))
-        return doc;
+        return;
     const int last = std::min(def.SectionFirstField[size_t(section) + 1], int(def.Fields.size()));
     for (int r = std::max(def.SectionFirstField[size_t(section)], 0); r < last; ++r) {
         const FieldDefinition& f = def.Fields[size_t(r)];
         const ElementValue v = window.Элемент(ElementNumber(instance, r), 0);
         if (v.isEmpty() || f.Caption.trimmed().isEmpty())
             continue;
-        cursor.insertBlock();
+        cursor.insertBlock(plain);
         cursor.insertText(f.Caption.trimmed(), bold);
         if (auto* grid = qobject_cast<GridControl*>(v.control)) {
-            cursor.insertBlock();
+            cursor.insertBlock(plain);
             AppendGrid(cursor, *grid);
             continue;
         }
-        const QString text = v.text ? *v.text : ControlText(v.control);
-        cursor.insertText(QStringLiteral(": ") + text);
+        cursor.insertText(QStringLiteral(": ") + ValueText(v), QTextCharFormat());
     }
-    return doc;
 }
 
-}  // namespace
+QString InstanceFieldText(Form1& window, int element)
+{
+    return ValueText(window.Элемент(element, 0));
+}
+
+SectionContent Form1SectionContent(Form1& window)
+{
+    Form1* w = &window;
+    return [w](QTextCursor& cursor, int section, int instance) { AppendSectionInstance(cursor, *w, section, instance); };
+}
+
+QString PrintedSectionsFolder() { return JoinPath(ProgramFolder(), WordDocsFolderName); }
+
+QString PrintedSectionsName(Form1& window)
+{
+    const QString name = TheFso().GetBaseName(window.TextFile ? window.TextFile->text().trimmed() : QString());
+    return name.isEmpty() ? DocDefaultName : name;
+}
 
 QString PrintedSectionPath(Form1& window, PrintTool tool, int section, int instance)
 {
-    const QString folder = JoinPath(ProgramFolder(), WordDocsFolderName);
+    const QString folder = PrintedSectionsFolder();
     if (!QDir().mkpath(folder))
         return {};
-    QString name = window.TextFile ? window.TextFile->text().trimmed() : QString();
-    name = TheFso().GetBaseName(name);
-    if (name.isEmpty())
-        name = DocDefaultName;
-    return PrintedSectionFile(folder, name, window.definition().Sections.TabName.value(section), instance,
-                              tool == PrintTool::Writer);
+    return PrintedSectionFile(folder, PrintedSectionsName(window), window.definition().Sections.TabName.value(section),
+                              instance, tool == PrintTool::Writer);
 }
 
 SectionPrinter Form1SectionPrinter(Form1& window)
@@ -106,17 +126,15 @@ SectionPrinter Form1SectionPrinter(Form1& window)
     return [w](PrintTool tool, int section, int instance) {
         const QString path = PrintedSectionPath(*w, tool, section, instance);
         if (path.isEmpty()) {
-            MsgBox(QStringLiteral("Не удалось создать папку \"") + WordDocsFolderName + QStringLiteral("\"."),
-                   Msg::Exclamation);
+            MsgBox(PrintText::FolderFailed.arg(WordDocsFolderName), Msg::Exclamation);
             return;
         }
-        QTextDocument* doc = InstanceDocument(*w, section, instance, nullptr);
-        QTextDocumentWriter writer(path, tool == PrintTool::Writer ? QByteArray("odf") : QByteArray("html"));
-        const bool written = writer.write(doc);
-        delete doc;
-        if (written)
+        const auto document = ComposePrintDocument({{section, instance}}, Form1SectionContent(*w));
+        QString error;
+        if (WritePrintDocument(*document, path, tool == PrintTool::Writer ? PrintFormat::Writer : PrintFormat::Word,
+                               &error))
             ShellOpen(path);
         else
-            MsgBox(QStringLiteral("Не удалось записать файл печати: ") + path, Msg::Exclamation);
+            MsgBox(PrintText::WriteFailed.arg(path, error), Msg::Exclamation);
     };
 }

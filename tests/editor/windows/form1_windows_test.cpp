@@ -37,27 +37,11 @@
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
+#include "support/modal_windows.h"
 #include "support/scripted_asker.h"
 #include "support/test_data.h"
 
 namespace {
-
-// Runs `act` on the first modal window that the next exec shows, from
-// inside that exec; `act` must close it.
-void OnNextModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 // A file in the program folder with the given bytes; its path.
 QString ProgramFile(const QString& name, const QByteArray& bytes)
@@ -67,16 +51,6 @@ QString ProgramFile(const QString& name, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
-}
-
-template <typename W>
-QList<W*> TopLevel()
-{
-    QList<W*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = dynamic_cast<W*>(w); found && found->isVisible())
-            out << found;
-    return out;
 }
 
 struct MainWindowCommands : ::testing::Test {
