@@ -5,9 +5,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libpugixml-dev libxerces-c-dev libsqlite3-dev libshp-dev
-  libcurl4-openssl-dev libssl-dev libzip-dev
+  libcurl4-openssl-dev libssl-dev libengine-gost-openssl libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  poppler-utils  # pdftotext: the tests read printed PDFs back
 )
 if [ "${1:-}" = "--gui" ]; then
   packages+=(xvfb xauth)

@@ -70,3 +70,12 @@ QString RegionCod2(const QString& text)
         return QStringLiteral("98!") + text;
     return AddressTexts::kError;
 }
+
+std::optional<QString> RegionCodeOfElementText(const QString& elementText)
+{
+    const QString text = elementText.trimmed();
+    if (text == AddressTexts::kError)
+        return std::nullopt;
+    const qsizetype mark = text.indexOf(QLatin1Char('!'));
+    return mark > 0 ? text.left(mark).trimmed() : text;
+}

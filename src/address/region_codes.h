@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 // Region codes of an address's region text. Two tables exist: the export
 // table of the official schema-02 XML and the address dialog's own table;
 // they differ in a few codes and in their order, and the order decides
@@ -21,3 +23,10 @@ QString RegionCod(QString& text);
 // from the user "99" for an empty region and "98!" text for an unknown one;
 // "Error!" when the user refuses.
 QString RegionCod2(const QString& text);
+
+// The region as the official XML carries it, from the text of a stored
+// Location XML Region element: the reference address schema types the
+// element as a bare code of dRegionsRF, so "NN!text" gives "NN" ("98!text"
+// gives "98"); "99" and any text without "!" stay. Nothing for "Error!", the
+// mark of a region the user refused to give.
+std::optional<QString> RegionCodeOfElementText(const QString& elementText);

@@ -98,22 +98,23 @@ void RegisterDocumentFileType()
 
 // ---------------------------------------------------------------------------
 // The main window: the editor's Form1 over the process's document definition.
-void InstallMainWindowServices(Form1& window)
+std::unique_ptr<Form1> CreateMainWindow(DocumentDefinition& definition)
 {
-    InstallDocumentServices(window);
-    ConnectFieldEditing(window);
-    ConnectImportCommand(window);
-    InstallDocumentCopyService(window);
-    InstallCopyFieldsService(window);
+    auto window = std::make_unique<Form1>(definition, MainWindowServices());
+    InstallDocumentServices(*window);
+    ConnectFieldEditing(*window);
+    ConnectImportCommand(*window);
+    InstallDocumentCopyService(*window);
+    InstallCopyFieldsService(*window);
     // After the field editing, whose control hook it chains.
-    InstallGridEditing(window);
+    InstallGridEditing(*window);
+    return window;
 }
 
 void ShowMainWindow()
 {
     static DocumentDefinition definition;
-    auto* window = new Form1(definition, MainWindowServices());
-    InstallMainWindowServices(*window);
+    Form1* window = CreateMainWindow(definition).release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->show();

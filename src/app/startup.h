@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class DocumentDefinition;
 class Form1;
 
 // Start-up: the process-wide names, the file-system object, the splash
@@ -38,11 +40,12 @@ bool CreateFileSystemObject();
 // Registers ".grt" with the program as its opener (runs on every start).
 void RegisterDocumentFileType();
 
-// Creates and shows the main window modelessly.
+// The main window over a definition with every service start-up gives it;
+// neither loaded nor shown.
+std::unique_ptr<Form1> CreateMainWindow(DocumentDefinition& definition);
+
+// Creates, loads and shows the main window modelessly.
 void ShowMainWindow();
-// The services start-up installs on a main window made with
-// MainWindowServices(), before it is loaded (tests build the window so).
-void InstallMainWindowServices(Form1& window);
 
 // Set in the environment, REKONTUR_EXIT_AFTER_SHOW makes the program quit as
 // soon as the main window has been shown (start-up timing).

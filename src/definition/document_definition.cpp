@@ -206,9 +206,10 @@ void DocumentDefinition::ApplySchemaVersion()
 
 int FieldRowOfKey(const std::vector<FieldDefinition>& fields, const QString& key)
 {
-    const QString upper = key.toUpper();
+    // Compared without making upper-case copies: the look-up runs for every
+    // field of every instance an export or a rule walks.
     for (size_t row = 0; row < fields.size(); ++row)
-        if (fields[row].FieldKey.toUpper() == upper)
+        if (fields[row].FieldKey.compare(key, Qt::CaseInsensitive) == 0)
             return int(row);
     return -1;
 }

@@ -76,6 +76,7 @@ bool ShowListPicker(QWidget* owner, int kind, const QString& caption, const QStr
     dialog.setRows(rows);
     dialog.Est->setCurrentIndex(rows.isEmpty() ? -1 : 0);
     dialog.helpCommand = helpCommand;
+    dialog.Комманда2->setEnabled(bool(helpCommand));
     dialog.exec();
     return DialogAccepted;
 }

@@ -50,17 +50,35 @@ QString InstanceCaption(const QString& tabName, int instance)
     return instance > 1 ? tabName + QStringLiteral(" (") + QString::number(instance) + QLatin1Char(')') : tabName;
 }
 
-QList<std::pair<int, int>> InstancesToPrint(const DocumentContent& doc, const SectionList& list)
+namespace {
+
+// The instances (section, instance) for which wanted(instance, section)
+// holds, in section order and then instance order, without the settings section.
+template <typename Wanted>
+QList<std::pair<int, int>> InstancesWhere(const DocumentContent& doc, const SectionList& list, Wanted wanted)
 {
     QList<std::pair<int, int>> result;
     for (int s = 0; s < SectionCount(list); ++s) {
         if (IsSettingsSection(list, s))
             continue;
         for (int n = 1; n <= InstanceCount(doc, s); ++n)
-            if (doc.isPrinted(n, s))
+            if (wanted(n, s))
                 result.append({s, n});
     }
     return result;
+}
+
+}  // namespace
+
+QList<std::pair<int, int>> InstancesToPrint(const DocumentContent& doc, const SectionList& list)
+{
+    return InstancesWhere(doc, list, [&doc](int n, int s) { return doc.isPrinted(n, s); });
+}
+
+QList<std::pair<int, int>> InstancesToJoin(const DocumentContent& doc, const SectionList& list)
+{
+    return InstancesWhere(doc, list,
+                          [](int n, int s) { return JoinSectionChoices[FlagIndex(n, s)] == QLatin1String("1"); });
 }
 
 void PrintSections(const DocumentContent& doc, const SectionList& list, PrintHost& host, bool alreadyMarked)

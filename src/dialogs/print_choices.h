@@ -86,6 +86,10 @@ QList<ChoiceBox> JoinBoxes(const DocumentContent& doc, const SectionList& list, 
 // OK of the joining dialog: JoinSectionChoices from the boxes (tag "s-n",
 // instance 0 or missing meaning 1); true when at least one box is checked.
 bool ApplyJoinBoxes(const QList<ChoiceBox>& boxes);
+// The instances the joining dialog chose ("1" in JoinSectionChoices) among
+// those it visits, in the dialog's order: sections in list order, instances
+// 1 to their count.
+QList<std::pair<int, int>> InstancesToJoin(const DocumentContent& doc, const SectionList& list);
 // The message that refuses a choice of fewer than two files; "" otherwise.
 QString JoinRefusal(int filesFound, bool isOO);
 

@@ -201,22 +201,27 @@ QStringList MissingMailSettings()
 
 LetterSendOutcome OutcomeOfSending(const MailSendResult& result)
 {
+    LetterSendOutcome outcome{QString(), Msg::Exclamation, LetterText::ErrorStatus, true, false};
     switch (result.error) {
     case MailError::None:
         return {LetterText::Sent, Msg::Information, LetterText::SentStatus, false, true};
-    case MailError::ConnectFailed:
-        return {LetterText::ConnectFailed, Msg::Exclamation, LetterText::ErrorStatus, false, false};
-    case MailError::LoginRefused:
-        return {LetterText::ServerRefused, Msg::Exclamation, LetterText::ErrorStatus, true, false};
-    case MailError::Refused:
-        return {LetterText::LimitExceeded, Msg::Exclamation, LetterText::ErrorStatus, true, false};
     case MailError::NotConfigured:
         return {LetterText::NotConfiguredIntro + MissingMailSettings().join(QStringLiteral(", "))
                     + LetterText::NotConfiguredSection + AppSettings::instance().filePath() + QLatin1Char('.'),
                 Msg::Exclamation, LetterText::NotConfiguredStatus, true, false};
-    case MailError::AttachmentUnreadable:
-    case MailError::Other:
+    case MailError::ConnectFailed:
+        outcome.message = LetterText::ConnectFailed;
+        outcome.statusBeforeBox = false;
         break;
+    case MailError::CertificateRejected: outcome.message = LetterText::CertificateRejected; break;
+    case MailError::LoginRefused: outcome.message = LetterText::ServerRefused; break;
+    case MailError::Refused: outcome.message = LetterText::LimitExceeded; break;
+    case MailError::AttachmentUnreadable: outcome.message = LetterText::FileBusy; break;
+    case MailError::Other: outcome.message = LetterText::SendFailed; break;
     }
-    return {LetterText::FileBusy, Msg::Exclamation, LetterText::ErrorStatus, true, false};
+    // What the transport said, so that the user (or support) can tell one
+    // failure from another.
+    if (!result.detail.trimmed().isEmpty())
+        outcome.message += LetterText::ReasonIntro + result.detail.trimmed();
+    return outcome;
 }

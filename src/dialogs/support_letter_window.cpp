@@ -167,7 +167,7 @@ void frmTPmail::Command2_Click(int index)
 {
     if (index < 0 || index >= 3 || Text3[size_t(index)]->text().isEmpty())
         return;
-    if (MsgBox(LetterText::ClearQuestion, Msg::YesNo | Msg::Question) == Msg::Yes)
+    if (MsgBox(LetterText::ClearQuestion, Msg::YesNo | Msg::Question | Msg::DefaultButton2) == Msg::Yes)
         setAttachment(index, QString());
 }
 

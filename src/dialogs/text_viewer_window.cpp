@@ -210,13 +210,24 @@ void frmEditor::Открыть()
         ОткрытьФайл(path);
 }
 
-void frmEditor::ОткрытьФайл(const QString& path)
+bool frmEditor::ОткрытьФайл(const QString& path)
 {
     ensureLoaded();
     QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    QString failure;
+    if (!QFileInfo(path).isFile())
+        failure = QFileInfo::exists(path) ? ViewerText::NotAFile : ViewerText::NoSuchFile;
+    else if (!file.open(QIODevice::ReadOnly))
+        failure = file.errorString();
+    else if (bytes = file.readAll(); file.error() != QFileDevice::NoError)
+        failure = file.errorString();
+    if (!failure.isEmpty()) {
+        // The shown text stays as it was.
+        setStatus(ViewerText::FileNotOpened);
+        MsgBox(ViewerText::OpenFailed.arg(path, failure), Msg::OkOnly | Msg::Exclamation);
+        return false;
+    }
     const ViewerFileText decoded = DecodeViewerFile(bytes);
     txt = decoded.text;
     sEncode = decoded.utf8;
@@ -230,6 +241,7 @@ void frmEditor::ОткрытьФайл(const QString& path)
     sfl = info.fileName();
     Заголовок();
     setStatus(ViewerText::FileOpened);
+    return true;
 }
 
 int frmEditor::ПроверитьВидXML(const QString& path)
@@ -314,6 +326,13 @@ std::pair<int, bool> frmEditor::AskSave()
         }
     }
     return {answer, saved};
+}
+
+void frmEditor::reject()
+{
+    // Closing in any way (the close box, Esc) asks before a changed text is lost.
+    if (settleUnsavedText())
+        QDialog::reject();
 }
 
 bool frmEditor::settleUnsavedText()

@@ -48,7 +48,9 @@ public:
     void Заголовок();
     void Создать();
     void Открыть();
-    void ОткрытьФайл(const QString& path);
+    // Loads the file; an unreadable file is reported and leaves the shown
+    // text as it was (false).
+    bool ОткрытьФайл(const QString& path);
     int ПроверитьВидXML(const QString& path);
     void ShowButtons(bool visible);
     void itsXml(const QString& path);
@@ -70,6 +72,9 @@ public:
     void UndoActiveControl();
     void ChangeFontSize(bool larger);
     void SaveAs();
+    // Asks to save a changed text first; Cancel, or a save that fails, keeps
+    // the window open.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

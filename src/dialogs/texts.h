@@ -36,6 +36,10 @@ inline const QString FindPrompt = QStringLiteral("Введите слово ил
 inline const QString FindTitle = QStringLiteral("Поиск");
 inline const QString NotFound = QStringLiteral("Значение не найдено.");
 inline const QString FileOpened = QStringLiteral("Файл успешно открыт.");
+inline const QString FileNotOpened = QStringLiteral("Файл не открыт.");
+inline const QString OpenFailed = QStringLiteral("Не удалось открыть файл %1: %2.");
+inline const QString NoSuchFile = QStringLiteral("файл не найден");
+inline const QString NotAFile = QStringLiteral("это не файл");
 inline const QString FileNotSaved = QStringLiteral("Файл не сохранен!");
 inline const QString AskSave = QStringLiteral("Электронный документ не был сохранен. Сохранить?");
 inline const QString SaveFailed = QStringLiteral("Возникла ошибка при сохранении файла.");
@@ -72,6 +76,11 @@ inline const QString ServerRefused = QStringLiteral("SMTP сервер отве�
 inline const QString FileBusy = QStringLiteral(
     "Произошел сбой при отправке. Не удается отправить сообщение, так как приложенный файл занят другим процессом.");
 inline const QString ErrorStatus = QStringLiteral("При отправке сообщения произошла ошибка");
+inline const QString CertificateRejected = QStringLiteral(
+    "При отправке сообщения произошла ошибка. Сертификат почтового сервера не прошел проверку, защищенное соединение не "
+    "установлено.");
+inline const QString SendFailed = QStringLiteral("Произошел сбой при отправке. Сообщение не отправлено.");
+inline const QString ReasonIntro = QStringLiteral("\n\nПричина: ");
 // Said when the mail settings are incomplete; the keys and the settings
 // file are named so that the user knows what to fill in.
 inline const QString NotConfiguredIntro = QStringLiteral("Сообщение не отправлено: не настроена отправка почты. Заполните параметры ");
@@ -125,6 +134,27 @@ inline const QString OnePrintedSectionWord = QStringLiteral(
 inline const QString OnePrintedSectionWriter = QStringLiteral(
     "Найден только один распечатанный раздел. Распечатайте все разделы с помощью команды \"Печать в Writer...\", после "
     "чего повторите эту команду для объединения всех разделов в один документ.");
+// Joining, PDF and the print template.
+inline const QString NotJoined = QStringLiteral("Документы не соединены.");
+inline const QString Joined = QStringLiteral("Документы соединены в файл: ");
+inline const QString NotAddedLeftOut = QStringLiteral(
+    "Разделы, которые не добавлены в \"Реконтур\", не включены в документ: ");
+inline const QString WriteFailed = QStringLiteral("Не удалось записать файл %1: %2");
+inline const QString FolderFailed = QStringLiteral("Не удалось создать папку \"%1\".");
+inline const QString PdfNotDone = QStringLiteral("Преобразование в формат pdf не выполнено.");
+inline const QString PdfNothingChosen = QStringLiteral("Не выбрано ни одного раздела для преобразования в формат pdf.");
+inline const QString PdfDone = QStringLiteral("Файл pdf сформирован: ");
+inline const QString PdfSectionLine = QStringLiteral("Раздел \"%1\" преобразован в формат pdf.");
+inline const QString PdfFileLine = QStringLiteral("Сформирован файл: %1");
+inline const QString TemplateFieldCaption = QStringLiteral("Файл шаблона документа");
+inline const QString NoTemplateField = QStringLiteral(
+    "В разделе %1 нет поля \"Файл шаблона документа\". Печать выполняется по встроенному макету программы.");
+inline const QString NoTemplateSet = QStringLiteral(
+    "Для раздела %1 не указан файл шаблона документа. Печать выполняется по встроенному макету программы.");
+inline const QString TemplateMissing = QStringLiteral(
+    "Файл шаблона документа не найден: %1. Печать выполняется по встроенному макету программы.");
+inline const QString TemplateOpened = QStringLiteral("Открыт файл шаблона документа: ");
+inline const QString TemplateNotOpened = QStringLiteral("Не удалось открыть файл шаблона документа: ");
 }  // namespace PrintText
 
 // The list picker.

@@ -27,7 +27,11 @@ QString GetNodePath(const SchemaTree& tree, int node)
     for (int steps = 0; const SchemaTreeNode* n = tree.at(node); node = n->parent) {
         if (++steps > tree.size())
             break;
-        path = QLatin1Char('/') + GetNodeName(n->text) + path;
+        // Group and facet lines stand for no element of the document, so
+        // they add nothing to the path: the nodes below a group carry the
+        // paths the field tables use.
+        if (n->role == SchemaNodeRole::Named)
+            path = QLatin1Char('/') + GetNodeName(n->text) + path;
     }
     return path.mid(1);
 }

@@ -13,8 +13,9 @@
 // `FrmSH.GetNodeName`: the last blank-separated word before the first "/",
 // with "@" before it for an attribute line ("A " or "AO ").
 QString GetNodeName(const QString& nodeText);
-// `FrmSH.GetNodePath`: the names from the root down to the node joined by
-// "/"; "" for no node.
+// `FrmSH.GetNodePath`: the names of the element and attribute nodes from the
+// root down to the node joined by "/" (group and facet lines add nothing);
+// "" for no node.
 QString GetNodePath(const SchemaTree& tree, int node);
 
 // `FrmSH.FindText`, `FrmSH.FindIndex`, `FrmSH.FindTree`. Positions are

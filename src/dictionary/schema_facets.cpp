@@ -21,7 +21,7 @@ bool AtLeast(const std::optional<QString>& facet, bool zeroCounts)
 
 void SchemaTreeBuilder::addLine(const QString& parentKey, const QString& key, const QString& text)
 {
-    m_tree.add(parentKey, key, text);  // a line that cannot be added is skipped
+    m_tree.add(parentKey, key, text, SchemaNodeRole::Line);  // a line that cannot be added is skipped
 }
 
 QString SchemaTreeBuilder::typePrefix(const schema::Type& type) const

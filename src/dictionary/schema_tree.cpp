@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-int SchemaTree::add(const QString& parentKey, const QString& key, const QString& text)
+int SchemaTree::add(const QString& parentKey, const QString& key, const QString& text, SchemaNodeRole role)
 {
     if (size() >= maxNodes || m_index.contains(key))
         return -1;
@@ -18,7 +18,7 @@ int SchemaTree::add(const QString& parentKey, const QString& key, const QString&
         if (parent < 0)
             return -1;
     }
-    nodes.push_back(SchemaTreeNode{key, text, parent, false});
+    nodes.push_back(SchemaTreeNode{key, text, parent, false, role});
     const int index = size() - 1;
     m_index.insert(key, index);
     return index;
@@ -193,11 +193,11 @@ void SchemaTreeBuilder::Узлы(const std::vector<int>& ElCollec, const QString
                 const QString key = newKey(Level);
                 const QString text = groupMark(*p) + QLatin1Char(' ') + SchemaText::SequenceNode +
                                      GetOccurrenceMarks(*p);
-                if (m_tree.add(sTreeNode, key, text) >= 0)
+                if (m_tree.add(sTreeNode, key, text, SchemaNodeRole::Group) >= 0)
                     Узлы(p->particles, key, Level + 1, QString());
             } else if (!sAddText.isEmpty()) {
                 const QString key = newKey(Level);
-                if (m_tree.add(sTreeNode, key, sAddText + SchemaText::SequenceNode) >= 0)
+                if (m_tree.add(sTreeNode, key, sAddText + SchemaText::SequenceNode, SchemaNodeRole::Group) >= 0)
                     Узлы(p->particles, key, Level + 1, QString());
             } else {
                 Узлы(p->particles, sTreeNode, Level, QString());
@@ -239,7 +239,7 @@ void SchemaTreeBuilder::addElement(const schema::Particle& p, const QString& sTr
             const QString groupKey = newKey(Level + 1);
             const QString groupText = groupMark(*content) + QLatin1Char(' ') + SchemaText::SequenceNode +
                                       GetOccurrenceMarks(*content);
-            if (m_tree.add(key, groupKey, groupText) >= 0)
+            if (m_tree.add(key, groupKey, groupText, SchemaNodeRole::Group) >= 0)
                 Узлы(content->particles, groupKey, Level + 2, prefix);
         }
         m_expanding.pop_back();

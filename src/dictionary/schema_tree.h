@@ -10,11 +10,16 @@
 #include "dictionary/schema_model.h"
 #include "dictionary/schema_sources.h"
 
+// What a node stands for: an element or attribute, whose name enters the
+// node paths; a group of elements; or a type, facet or value line.
+enum class SchemaNodeRole { Named, Group, Line };
+
 struct SchemaTreeNode {
     QString key;
     QString text;
     int parent = -1;        // index of the parent node, -1 for the root
     bool expanded = false;  // only the root starts expanded
+    SchemaNodeRole role = SchemaNodeRole::Named;
 };
 
 // Nodes in the order they were added (the order of the tree's node
@@ -30,7 +35,8 @@ public:
     // Adds a node under the node of parentKey ("" adds a root). Gives the
     // new node's index, or -1 when the key is taken, the parent is unknown
     // or the tree is full.
-    int add(const QString& parentKey, const QString& key, const QString& text);
+    int add(const QString& parentKey, const QString& key, const QString& text,
+            SchemaNodeRole role = SchemaNodeRole::Named);
     int indexOf(const QString& key) const { return m_index.value(key, -1); }
     void clear();
 

@@ -188,12 +188,51 @@ bool DocumentSession::WriteDocument(const QString& name)
         m_window.setNameBox(documentName);
     }
     const QString path = DocumentPathFromName(documentName, oneFolderForName(), program);
-    QString error;
-    if (!SaveDocumentFile(path, m_window.content(), m_window.layout(), &error)) {
+    if (!writeDocumentFile(path))
+        return false;
+    documentWritten(path);
+    return true;
+}
+
+bool DocumentSession::SaveDocumentAs()
+{
+    const QString program = m_window.programFolder();
+    // The extension is written in lower case, as Save writes it afterwards.
+    const QString extension = u'.' + DocTexts::kDocExtension;
+    const auto withExtension = [&extension](const QString& path) {
+        return HasDocExtension(path) ? path.left(path.size() - extension.size()) + extension : path + extension;
+    };
+    QString name = FileNamePart(m_window.nameBox().trimmed());
+    if (name.isEmpty())
+        name = NextFreeDocumentName(DocumentsFolder(program));
+    const std::optional<QString> chosen =
+        m_window.chooseFileToSave(DocumentsFolder(program) + u'/' + withExtension(name));
+    const QString path =
+        chosen && !FileNamePart(chosen->trimmed()).isEmpty() ? withExtension(chosen->trimmed()) : QString();
+    if (path.isEmpty()) {
         m_window.setStatus(DocTexts::kNotSaved);
-        MsgBox(DocTexts::kSaveError + path + u' ' + error + DocTexts::kSaveErrorTail, Msg::OkOnly | Msg::Exclamation);
         return false;
     }
+    if (!writeDocumentFile(path))
+        return false;
+    m_window.setNameBox(oneFolder() ? BaseNamePart(path) : DocumentBoxName(path, program));
+    m_window.setLastDocumentFolder(ParentFolder(path));
+    documentWritten(path);
+    return true;
+}
+
+bool DocumentSession::writeDocumentFile(const QString& path)
+{
+    QString error;
+    if (SaveDocumentFile(path, m_window.content(), m_window.layout(), &error))
+        return true;
+    m_window.setStatus(DocTexts::kNotSaved);
+    MsgBox(DocTexts::kSaveError + path + u' ' + error + DocTexts::kSaveErrorTail, Msg::OkOnly | Msg::Exclamation);
+    return false;
+}
+
+void DocumentSession::documentWritten(const QString& path)
+{
     m_mainSFile = path;
     if (oneFolder())
         m_window.setFieldText(DocTexts::kPlanFolderKey, ParentFolder(path));
@@ -201,7 +240,6 @@ bool DocumentSession::WriteDocument(const QString& name)
     ПоследнийФайл();
     m_window.documentSaved();
     m_window.setStatus(DocTexts::kSaved);
-    return true;
 }
 
 int DocumentSession::СохранитьСпросить()

@@ -50,6 +50,13 @@ public:
 
     // The open-file dialog; nothing when the user cancels.
     virtual std::optional<QString> chooseFileToOpen(const QString& startFolder) = 0;
+    // The save-file dialog, opened on the proposed path; nothing when the
+    // user cancels.
+    virtual std::optional<QString> chooseFileToSave(const QString& proposedPath)
+    {
+        (void)proposedPath;
+        return std::nullopt;
+    }
     virtual void openXmlFile(const QString& path) = 0;
 
     // After a successful save: the window may write its remembered lists and
@@ -74,6 +81,11 @@ public:
     // Form1.WriteDocument: writes the document under a name; a failure is
     // reported and leaves the document modified.
     bool WriteDocument(const QString& name);
+    // Save as: the file chosen in the save dialog (opened in the documents
+    // folder), ".grt" added when missing; once written it becomes the
+    // document's file and name. A cancel or a failed write leaves the
+    // document's name as it was.
+    bool SaveDocumentAs();
     // Form1.СохранитьСпросить: Msg::Yes, Msg::No or Msg::Cancel (stop).
     int СохранитьСпросить();
     // The Open command and a recent file chosen from the Open menu.
@@ -90,6 +102,11 @@ public:
 
 private:
     bool oneFolder() const;
+    // Writes the document to the path; reports a failure.
+    bool writeDocumentFile(const QString& path);
+    // What follows a written document: its file, the change mark, the recent
+    // files, the lists and the status.
+    void documentWritten(const QString& path);
     QString oneFolderForName() const;
 
     DocumentWindow& m_window;

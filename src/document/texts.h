@@ -74,6 +74,9 @@ inline const QString kSaveErrorTail = QStringLiteral(" Файл не был со
 inline const QString kOpenTitle = QStringLiteral("Открыть");
 inline const QString kOpenFilter = QStringLiteral(
     "Реконтур (*.grt *.GRT);;Реконтур XML-файл (*.XML *.xml);;Все файлы (*)");
+// Save-as dialog.
+inline const QString kSaveAsTitle = QStringLiteral("Сохранить как");
+inline const QString kSaveAsFilter = QStringLiteral("Реконтур (*.grt *.GRT);;Все файлы (*)");
 
 }  // namespace DocTexts
 

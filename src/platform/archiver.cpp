@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 
 #include <zip.h>
 
@@ -32,12 +33,6 @@ bool Archiver::packFolder(const QString& folder, const QString& zipPath, QString
         SetError(error, QStringLiteral("no folder: ") + folder);
         return false;
     }
-    int code = 0;
-    zip_t* zip = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!zip) {
-        SetError(error, ZipErrorText(code));
-        return false;
-    }
     // Entries in a stable order: what the folder walk gives, sorted by path.
     QStringList paths;
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -45,46 +40,65 @@ bool Archiver::packFolder(const QString& folder, const QString& zipPath, QString
     while (it.hasNext())
         paths.append(it.next());
     paths.sort();
-
-    bool ok = true;
+    std::vector<Entry> entries;
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        QString name = root.relativeFilePath(path);
-        const QByteArray utf8Name = name.toUtf8();
-        if (info.isDir()) {
-            if (zip_dir_add(zip, utf8Name.constData(), ZIP_FL_ENC_UTF_8) < 0) {
-                ok = false;
-                break;
-            }
+        const bool dir = QFileInfo(path).isDir();
+        entries.push_back({root.relativeFilePath(path) + (dir ? QStringLiteral("/") : QString()), dir ? QString() : path});
+    }
+    if (!packFiles(entries, zipPath, error))
+        return false;
+    // An empty folder gives no archive file at all; make that an error the
+    // caller sees rather than a missing file.
+    if (!QFile::exists(zipPath)) {
+        SetError(error, QStringLiteral("empty folder: ") + folder);
+        return false;
+    }
+    return true;
+}
+
+bool Archiver::packFiles(const std::vector<Entry>& entries, const QString& zipPath, QString* error)
+{
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!zip) {
+        SetError(error, ZipErrorText(code));
+        return false;
+    }
+    QSet<QString> folders;
+    auto addFolder = [&](const QString& name) {
+        if (folders.contains(name))
+            return true;
+        folders.insert(name);
+        return zip_dir_add(zip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
+    };
+    bool ok = true;
+    for (const Entry& e : entries) {
+        // A name that ends in "/" is a folder of its own; every other one
+        // has its folders entered first.
+        const QStringList steps = e.name.split(QLatin1Char('/'));
+        QString prefix;
+        for (qsizetype i = 0; ok && i + 1 < steps.size(); ++i) {
+            prefix += steps[i] + QLatin1Char('/');
+            ok = addFolder(prefix);
+        }
+        if (!ok || e.name.endsWith(QLatin1Char('/')))
             continue;
-        }
-        zip_source_t* source = zip_source_file(zip, QFile::encodeName(path).constData(), 0, -1);
-        if (!source) {
-            ok = false;
-            break;
-        }
-        const zip_int64_t index = zip_file_add(zip, utf8Name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        zip_source_t* source = zip_source_file(zip, QFile::encodeName(e.source).constData(), 0, -1);
+        const zip_int64_t index =
+            source ? zip_file_add(zip, e.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
-            zip_source_free(source);
+            if (source)
+                zip_source_free(source);
             ok = false;
             break;
         }
         zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
     }
-    if (!ok) {
+    // libzip writes the archive under a temporary name at close and renames
+    // it into place only when it is complete.
+    if (!ok || zip_close(zip) < 0) {
         SetError(error, QString::fromUtf8(zip_strerror(zip)));
         zip_discard(zip);
-        return false;
-    }
-    if (zip_close(zip) < 0) {
-        SetError(error, QString::fromUtf8(zip_strerror(zip)));
-        zip_discard(zip);
-        return false;
-    }
-    // An empty folder gives no archive file at all; make that an error the
-    // caller sees rather than a missing file.
-    if (!QFile::exists(zipPath)) {
-        SetError(error, QStringLiteral("empty folder: ") + folder);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // ZIP archives, made and read in process (no outside archiver, no command
 // line, the current folder untouched). Entry names are stored in UTF-8 with
@@ -16,6 +17,15 @@ public:
     // name and put in place only when complete. False with the reason in
     // error when it could not be made.
     static bool packFolder(const QString& folder, const QString& zipPath, QString* error = nullptr);
+    // One file of an archive: its name inside ("/" between folders) and the
+    // file packed under it.
+    struct Entry {
+        QString name;
+        QString source;
+    };
+    // Packs the files under their names, in this order, each folder of a
+    // name entered before its first file; otherwise as packFolder.
+    static bool packFiles(const std::vector<Entry>& entries, const QString& zipPath, QString* error = nullptr);
     // The names of the entries in archive order; nothing when the file is no
     // readable archive.
     static std::optional<QStringList> entryNames(const QString& zipPath);

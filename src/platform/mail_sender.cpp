@@ -69,19 +69,26 @@ QByteArray AddressHeader(const QString& address)
     return '<' + address.trimmed().toUtf8() + '>';
 }
 
-MailError ErrorOfCurl(CURLcode code)
+}  // namespace
+
+MailError MailErrorOfTransportCode(int transportCode)
 {
-    switch (code) {
+    switch (CURLcode(transportCode)) {
     case CURLE_OK:
         return MailError::None;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return MailError::CertificateRejected;
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_USE_SSL_FAILED:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
         return MailError::ConnectFailed;
@@ -97,6 +104,8 @@ MailError ErrorOfCurl(CURLcode code)
         return MailError::Other;
     }
 }
+
+namespace {
 
 struct UploadState {
     const QByteArray* data;
@@ -244,7 +253,7 @@ MailSendResult MailSender::send(const MailServer& server, const MailMessage& mes
     password.fill('\0');
 
     MailSendResult result;
-    result.error = ErrorOfCurl(code);
+    result.error = MailErrorOfTransportCode(code);
     if (code != CURLE_OK)
         result.detail = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
     return result;

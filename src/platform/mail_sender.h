@@ -33,6 +33,7 @@ enum class MailError {
     None,             // the server accepted the letter
     NotConfigured,    // host, user name or password is empty: nothing was sent
     ConnectFailed,    // the server could not be reached or no secure connection made
+    CertificateRejected,  // the server's certificate could not be verified
     LoginRefused,     // the server refused the user name or the password
     Refused,          // the server refused the sender, the recipient or the letter
     AttachmentUnreadable,  // an attachment could not be read: nothing was sent
@@ -55,6 +56,9 @@ QByteArray ComposeMailMessage(const MailMessage& message, const QList<QByteArray
 // An RFC 2047 encoded word (B encoding, UTF-8) for a header text that is not
 // plain ASCII; plain ASCII comes back as it is.
 QByteArray EncodeHeaderText(const QString& text);
+
+// The kind of failure of a transport (libcurl) result code.
+MailError MailErrorOfTransportCode(int code);
 
 // Sends letters. Tests replace it by a recorder.
 class MailSender {

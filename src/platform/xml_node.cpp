@@ -263,6 +263,12 @@ bool Node::operator==(const Node& other) const
     return m_node == other.m_node && m_attr == other.m_attr;
 }
 
+const void* Node::identity() const
+{
+    return m_attr ? static_cast<const void*>(m_attr.internal_object())
+                  : static_cast<const void*>(m_node.internal_object());
+}
+
 QString Node::name() const
 {
     switch (type()) {

@@ -52,6 +52,9 @@ public:
     // Same node of the same document.
     bool operator==(const Node& other) const;
     bool operator!=(const Node& other) const { return !(*this == other); }
+    // The same value for every handle of one node, null for a null handle:
+    // a key for sets of nodes.
+    const void* identity() const;
 
     // Qualified name as written; "#document", "#text", "#cdata-section" for
     // the nodes that have no name of their own.

@@ -2,6 +2,7 @@
 
 #include "definition/document_definition.h"
 #include "definition/field_kinds.h"
+#include "document/texts.h"
 
 bool ContentExportDocument::instanceAdded(int section, int instance) const
 {
@@ -18,8 +19,16 @@ QString ContentExportDocument::fieldText(int element) const
     if (const auto it = m_content.values.find(element); it != m_content.values.end())
         return it->second;
     const int row = RowOfElement(element);
-    if (element >= 0 && row < int(m_def.Fields.size()) && m_def.Fields[size_t(row)].Kind == FieldKinds::kCalculated)
+    if (element < 0 || row >= int(m_def.Fields.size()))
+        return {};
+    const QString& kind = m_def.Fields[size_t(row)].Kind;
+    if (kind == FieldKinds::kCalculated)
         return m_def.CalculatedValues.value(element);
+    // A check box the file says nothing of shows its kind's default state.
+    if (kind == FieldKinds::kCheckYes)
+        return DocTexts::kTicked;
+    if (kind == FieldKinds::kCheckNo)
+        return DocTexts::kUnticked;
     return {};
 }
 

@@ -14,7 +14,8 @@ public:
     const DocumentDefinition& definition() const override { return m_def; }
     bool instanceAdded(int section, int instance) const override;
     int instanceCount(int section) const override;
-    // The stored value; a computed field without one gives its computed value.
+    // The stored value; without one, a computed field gives its computed
+    // value and a check box the default state of its kind.
     QString fieldText(int element) const override;
     // Row 0 holds the column captions of the definition, column 0 the row numbers.
     ExportTable table(int element) const override;

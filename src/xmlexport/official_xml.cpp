@@ -3,11 +3,15 @@
 #include <QHash>
 #include <QSet>
 
+#include "address/address_value.h"
+#include "address/region_codes.h"
 #include "address/schema02_address.h"
 #include "app/utilities/xml_path.h"
 #include "definition/document_definition.h"
 #include "definition/field_kinds.h"
+#include "editor/commands/attachments.h"
 #include "xmlexport/element_writing.h"
+#include "xmlexport/export_availability.h"
 #include "xmlexport/official_namespaces.h"
 #include "xmlexport/protocol.h"
 #include "xmlexport/row_lists.h"
@@ -21,120 +25,25 @@ using t::u;
 namespace {
 
 const QString kRoot = QStringLiteral("KAISToGKN");
-const QString& kBrowseKind = FieldKinds::kBrowse;
+constexpr int kMaxInstances = 300;
+constexpr int kMaxDepth = 256;
 
-// The positional children of a schema-02 address element.
-const char* const kAddress02Children[] = {"Code_OKATO", "Code_KLADR", "Postal_Code", "Region",
-                                          "District",   "City",       "Urban_District", "Soviet_Village",
-                                          "Locality",   "Street",     "Level1",      "Level2",
-                                          "Level3",     "Apartment",  "Other",       "Note"};
+bool IsEditKind(const QString& kind) { return kind == FieldKinds::kEdit || kind == FieldKinds::kEditOkato; }
 
-QStringList Alternatives(const QString& paths) { return paths.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-
-bool IsAddressPath(const QString& path)
+// The parent path of a path's element: the branch an alternative lies in.
+QString BranchOf(const QString& path)
 {
-    return path.contains(QLatin1String("Location")) && !path.contains(QLatin1String("SpecificLocation"));
+    const QString element = ElementPart(path);
+    return element.left(std::max<qsizetype>(0, element.lastIndexOf(QLatin1Char('/'))));
 }
 
-// The element part of a path: without a last "@name" step.
-QString ElementPart(const QString& path)
+bool Below(const QString& path, const QString& branch)
 {
-    const qsizetype at = path.indexOf(QLatin1Char('@'));
-    return at > 0 ? path.left(at - 1) : path;
+    return path == branch || path.startsWith(branch + QLatin1Char('/'));
 }
 
-QString AttributePart(const QString& path)
-{
-    const qsizetype at = path.indexOf(QLatin1Char('@'));
-    return at >= 0 ? path.mid(at + 1) : QString();
-}
-
-// Makes the elements (and the empty attribute) of a path exist below the root.
-xml::Node EnsurePath(xml::Node root, const QString& path)
-{
-    const QStringList steps = path.split(QLatin1Char('/'));
-    if (steps.isEmpty() || steps.front() != kRoot)
-        return {};
-    xml::Node node = root;
-    for (qsizetype i = 1; i < steps.size() && node; ++i) {
-        const QString& step = steps[i];
-        if (step.startsWith(QLatin1Char('@'))) {
-            if (!node.hasAttribute(step.mid(1)))
-                node.setAttribute(step.mid(1), QString());
-            break;
-        }
-        xml::Node child = node.firstChildElement(step);
-        node = child ? child : node.appendElement(step);
-    }
-    return node;
-}
-
-// The instance element of a multi-instance section, as the base of its paths.
-struct InstanceBase {
-    QString path;  // "" for a section written once
-    QString kind;  // the declarant kind kept in each instance (schema 02)
-};
-
-InstanceBase InstanceBaseOf(const DocumentDefinition& def, int section)
-{
-    const auto [first, end] = def.SectionFieldRows(section);
-    const int version = def.SchemaVersionCode;
-    const QString key = def.Sections.SectionKey.value(section);
-    for (int r = first; r < end; ++r) {
-        const QString path = Alternatives(def.Fields[size_t(r)].XmlPath).value(0);
-        if (path.isEmpty())
-            continue;
-        if (version < 3 && path.contains(QLatin1String("Declarant"))) {
-            const QString kind = key == QStringLiteral("Физлицо")  ? QStringLiteral("Person")
-                               : key == QStringLiteral("Юрлицо")   ? QStringLiteral("Organization")
-                                                                   : QStringLiteral("Governance");
-            return {QStringLiteral("KAISToGKN/Request_KAIS/Declarants/Declarant"), kind};
-        }
-        if (version < 3 && path.contains(QLatin1String("Parcels")))
-            return {QStringLiteral("KAISToGKN/Request_KAIS/Object/Parcels/Parcel"), {}};
-        if (version < 3 && path.contains(QLatin1String("Realty")))
-            return {QStringLiteral("KAISToGKN/Request_KAIS/Object/Realty/Realty_Object"), {}};
-        if (version < 3 && path.contains(QLatin1String("Applied_Documents")))
-            return {QStringLiteral("KAISToGKN/Request_KAIS/Applied_Documents/Applied_Document"), {}};
-        if (version >= 3 && path.contains(QLatin1String("Objects/Object")))
-            return {QStringLiteral("KAISToGKN/Objects/Object"), {}};
-    }
-    return {};
-}
-
-// True when the element or anything below it holds a text or an attribute value.
-bool HasContent(const xml::Node& node, int depth = 0)
-{
-    if (!node.isElement() || depth > 256)
-        return false;
-    for (const xml::Attribute& a : node.attributes())
-        if (!a.value.isEmpty())
-            return true;
-    for (const xml::Node& child : node.childNodes()) {
-        if (child.isElement() ? HasContent(child, depth + 1) : !child.text().trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}
-
-// Takes out attributes without a value and elements left without content,
-// from the leaves up; the root stays.
-void Prune(xml::Node node, bool isRoot, int depth = 0)
-{
-    if (depth > 256)
-        return;
-    for (const xml::Node& child : node.childElements())
-        Prune(child, false, depth + 1);
-    if (isRoot)
-        return;
-    for (const xml::Attribute& a : node.attributes())
-        if (a.value.isEmpty())
-            node.removeAttribute(a.name);
-    if (!node.hasChildNodes() && !node.hasAttributes())
-        node.parent().removeChild(node);
-}
-
-// Declares at the root every official prefix the document uses and lacks.
+// Declares at the root every official prefix the document uses and lacks,
+// in the order of the namespace table.
 void DeclareUsedPrefixes(xml::Node root)
 {
     QSet<QString> used;
@@ -149,20 +58,35 @@ void DeclareUsedPrefixes(xml::Node root)
         for (const xml::Node& child : node.childElements())
             pending.push_back(child);
     }
-    for (const QString& prefix : used) {
+    for (const OfficialNamespace& ns : OfficialNamespaces()) {
+        const QString prefix = QString::fromLatin1(ns.prefix);
         const QString declaration = QStringLiteral("xmlns:") + prefix;
-        const QString uri = OfficialNamespaceUri(prefix);
-        if (!prefix.isEmpty() && !uri.isEmpty() && !root.hasAttribute(declaration))
-            root.setAttribute(declaration, uri);
+        if (used.contains(prefix) && !root.hasAttribute(declaration))
+            root.setAttribute(declaration, QString::fromLatin1(ns.uri));
     }
 }
 
-// Writes the fields and tables of the documents' section instances.
+void WriteFieldLine(const QString& text, int severity)
+{
+    WriteProtocol(false, text, ProtocolFreeText, severity, false, true, QString(), false, false, false, -1,
+                  ProtocolDerived);
+}
+
+// "…заполнено поле "C" в разделе "S""
+QString FieldOpening(bool doubt, const QString& caption)
+{
+    return u(doubt ? t::kFieldDoubt : t::kFieldWrong) + quoted(caption) + u(t::kInSection) +
+           quoted(ProtocolSectionName);
+}
+
+// Writes the fields and tables of the document's section instances into the
+// skeleton.
 class Writer {
 public:
     Writer(const ExportDocument& document, const ExportContext& context)
-        : m_doc(document), m_def(document.definition()), m_context(context)
+        : m_doc(document), m_def(document.definition()), m_context(context), m_available(document)
     {
+        m_context.keepElement = [this](const xml::Node& node) { keep(node); };
     }
 
     xml::Document run()
@@ -175,15 +99,88 @@ public:
             xml::Node parent = instanceTemplate.parent();
             parent.removeChild(instanceTemplate);
         }
-        Prune(m_root, true);
+        prune(m_root, 0);
         DeclareUsedPrefixes(m_root);
         return std::move(m_xml);
     }
 
 private:
+    void keep(const xml::Node& node)
+    {
+        if (node.isElement())
+            m_kept.insert(node.identity());
+    }
+
+    // True when the element or anything below it holds a value or was kept.
+    bool given(const xml::Node& node, int depth = 0) const
+    {
+        if (!node.isElement() || depth > kMaxDepth)
+            return false;
+        if (m_kept.contains(node.identity()))
+            return true;
+        for (const xml::Attribute& a : node.attributes())
+            if (!a.value.isEmpty())
+                return true;
+        for (const xml::Node& child : node.childNodes()) {
+            if (child.isElement() ? given(child, depth + 1) : !child.text().trimmed().isEmpty())
+                return true;
+        }
+        return false;
+    }
+
+    // Takes out attributes without a value and elements left without
+    // content and not kept, from the leaves up; the root stays.
+    void prune(xml::Node node, int depth)
+    {
+        if (depth > kMaxDepth)
+            return;
+        for (const xml::Node& child : node.childElements())
+            prune(child, depth + 1);
+        if (depth == 0)
+            return;
+        for (const xml::Attribute& a : node.attributes())
+            if (a.value.isEmpty())
+                node.removeAttribute(a.name);
+        if (!node.hasChildNodes() && !node.hasAttributes() && !m_kept.contains(node.identity()))
+            node.parent().removeChild(node);
+    }
+
+    // The instance element of a multi-instance section: the base of its paths.
+    struct InstanceBase {
+        QString path;  // "" for a section written once
+        QString kind;  // the declarant kind each instance keeps (schema 02)
+    };
+
+    InstanceBase instanceBaseOf(int section) const
+    {
+        const auto [first, end] = m_def.SectionFieldRows(section);
+        const int version = m_def.SchemaVersionCode;
+        const QString key = m_def.Sections.SectionKey.value(section);
+        for (int r = first; r < end; ++r) {
+            const QString path = PathAlternatives(m_def.Fields[size_t(r)].XmlPath).value(0);
+            if (path.isEmpty())
+                continue;
+            if (version < 3 && path.contains(QLatin1String("Declarant"))) {
+                const QString kind = key == QStringLiteral("Физлицо")  ? QStringLiteral("Person")
+                                   : key == QStringLiteral("Юрлицо")   ? QStringLiteral("Organization")
+                                                                       : QStringLiteral("Governance");
+                return {QStringLiteral("KAISToGKN/Request_KAIS/Declarants/Declarant"), kind};
+            }
+            if (version < 3 && path.contains(QLatin1String("Parcels")))
+                return {QStringLiteral("KAISToGKN/Request_KAIS/Object/Parcels/Parcel"), {}};
+            if (version < 3 && path.contains(QLatin1String("Realty")))
+                return {QStringLiteral("KAISToGKN/Request_KAIS/Object/Realty/Realty_Object"), {}};
+            if (version < 3 && path.contains(QLatin1String("Applied_Documents")))
+                return {QStringLiteral("KAISToGKN/Request_KAIS/Applied_Documents/Applied_Document"), {}};
+            if (version >= 3 && path.contains(QLatin1String("Objects/Object")))
+                return {QStringLiteral("KAISToGKN/Objects/Object"), {}};
+        }
+        return {};
+    }
+
     void writeSection(int s)
     {
-        const InstanceBase base = InstanceBaseOf(m_def, s);
+        const InstanceBase base = instanceBaseOf(s);
         xml::Node instanceTemplate;
         if (!base.path.isEmpty()) {
             instanceTemplate = m_templateByPath.value(base.path);
@@ -196,21 +193,22 @@ private:
             }
         }
         const int count = std::min(m_doc.instanceCount(s), kMaxInstances);
-        int kol = 0;
         for (int k = 1; k <= count; ++k) {
             if (!m_doc.instanceAdded(s, k))
                 continue;
-            ++kol;
+            m_instance = xml::Node();
+            m_basePath = base.path;
             if (instanceTemplate) {
                 xml::Node copy = instanceTemplate;
                 EditNode(copy, QString(), true, QString(), true, false);
                 if (!base.kind.isEmpty())
                     keepDeclarantKind(copy, base.kind);
+                m_instance = copy;
             }
             ProtocolSectionName = m_def.Sections.SectionTitle.value(s);
             if (k > 1)
                 ProtocolSectionName += QStringLiteral("(%1)").arg(k);
-            writeInstance(s, k, kol, base.kind);
+            writeInstance(s, k, base.kind);
             if (!instanceTemplate)
                 return;  // a section without instance elements is written once
         }
@@ -226,54 +224,91 @@ private:
         }
     }
 
-    void writeInstance(int s, int k, int kol, const QString& kind)
+    static int elementOf(int k, int r) { return (k - 1) * 1000 + r; }
+
+    void writeInstance(int s, int k, const QString& kind)
     {
         const auto [first, end] = m_def.SectionFieldRows(s);
+        m_absentBranches.clear();
+        for (const QString& branch : OptionalBranches(m_def.SchemaVersionCode))
+            if (!branchHasValue(branch, first, end, k))
+                m_absentBranches << branch;
+        // Fields with alternative paths go last: the others decide which of
+        // their branches the instance has.
         std::vector<int> withAlternatives;
         for (int r = first; r < end; ++r) {
             const FieldDefinition& f = m_def.Fields[size_t(r)];
             if (f.XmlPath.trimmed().isEmpty())
                 continue;
             if (f.Kind == FieldKinds::kTable)
-                writeTable(r, k, kol, kind);
-            else if (Alternatives(f.XmlPath).size() > 1)
-                withAlternatives.push_back(r);  // chosen once the rest of the instance is written
+                writeTable(r, k, kind);
+            else if (PathAlternatives(f.XmlPath).size() > 1)
+                withAlternatives.push_back(r);
             else
-                writeField(r, k, kol);
+                writeField(r, k, first, end);
         }
         for (int r : withAlternatives)
-            writeField(r, k, kol);
+            writeField(r, k, first, end);
     }
 
-    // The element a path names in instance kol.
-    xml::Node locate(const QString& path, int kol, int r) const
+    bool isBlankValue(int r, const QString& value) const
     {
-        const xml::Node base = НачальныйАдрес(path, kol, m_xml, m_def, r);
-        if (base == m_root && ElementPart(path) != kRoot)
-            return FindXmlNodeByPath(m_root, path, 0);
-        return base;
+        if (IsBlank(value))
+            return true;
+        return m_def.SchemaVersionCode < 3 && IsEditKind(m_def.Fields[size_t(r)].Kind) && IsEmptyAddressValue(value);
     }
 
-    // Among alternative paths, the one whose own branch already holds
-    // something in this instance; the first when none does.
-    int chooseAlternative(const QStringList& alternatives, int kol, int r) const
+    // Whether one of the available fields of the instance below the branch
+    // holds a value.
+    bool branchHasValue(const QString& branch, int first, int end, int k) const
     {
-        if (alternatives.size() < 2)
-            return 0;
-        QList<QStringList> steps;
-        for (const QString& a : alternatives)
-            steps << a.split(QLatin1Char('/'));
-        qsizetype common = 0;
-        for (bool same = true; same; ++common) {
-            for (const QStringList& s : steps)
-                same = same && common < s.size() && s[common] == steps.front().value(common);
-            if (!same)
-                break;
+        for (int r = first; r < end; ++r) {
+            const FieldDefinition& f = m_def.Fields[size_t(r)];
+            bool below = false;
+            for (const QString& path : PathAlternatives(f.XmlPath))
+                below = below || Below(path, branch);
+            if (!below || !m_available.available(elementOf(k, r)))
+                continue;
+            if (f.Kind == FieldKinds::kTable) {
+                const ExportTable table = m_doc.table(elementOf(k, r));
+                for (int j = 1; j < table.rows; ++j)
+                    for (int c = 1; c < table.cols; ++c)
+                        if (!IsBlank(table.text(j, c).trimmed()))
+                            return true;
+            } else if (!isBlankValue(r, fieldValue(r, elementOf(k, r)))) {
+                return true;
+            }
         }
-        for (qsizetype i = 0; i < alternatives.size(); ++i) {
-            const QString branch = steps[i].mid(0, common + 1).join(QLatin1Char('/'));
-            if (!branch.contains(QLatin1Char('@')) && HasContent(locate(branch, kol, r)))
+        return false;
+    }
+
+    // The element a path names in the instance being written: below its
+    // instance element for a section written per instance (the element
+    // Form1.НачальныйАдрес finds there, without searching the document for
+    // the instance anew), else below the root.
+    xml::Node locate(const QString& path) const
+    {
+        if (ElementPart(path) == kRoot)
+            return m_root;
+        const bool inInstance = m_instance && path.startsWith(m_basePath + QLatin1Char('/'));
+        return FindXmlNodeByPath(inInstance ? m_instance : m_root, path, 0);
+    }
+
+    // The alternative whose branch the instance has: one that holds a value
+    // or was chosen, or the place of another field that is available here;
+    // else the first.
+    int chooseAlternative(const QStringList& alternatives, int r, int k, int first, int end) const
+    {
+        for (qsizetype i = 0; i < alternatives.size() && alternatives.size() > 1; ++i) {
+            const QString branch = BranchOf(alternatives[i]);
+            if (given(locate(branch)))
                 return int(i);
+            for (int other = first; other < end; ++other) {
+                const QStringList paths = PathAlternatives(m_def.Fields[size_t(other)].XmlPath);
+                if (other != r && paths.size() == 1 && Below(paths.front(), branch) &&
+                    m_available.available(elementOf(k, other)))
+                    return int(i);
+            }
         }
         return 0;
     }
@@ -284,9 +319,11 @@ private:
         QString v = m_doc.fieldText(element).trimmed();
         if (f.Kind == FieldKinds::kCheckYes || f.Kind == FieldKinds::kCheckNo)
             return TextIsTrue(v) ? QStringLiteral("true") : QString();
+        if (IsEditKind(f.Kind))
+            return v;
         v = NormalizeXmlValue(m_def, r, v, false, -1);
         const QString& d = f.Dictionary;
-        if (!IsBlank(v) && !d.isEmpty() && f.Kind != kBrowseKind && !m_def.DictionaryRows(d).empty()) {
+        if (!IsBlank(v) && !d.isEmpty() && f.Kind != FieldKinds::kBrowse && !m_def.DictionaryRows(d).empty()) {
             const QString code = m_def.НайтиВКлассификаторе(v, d, false);
             if (!code.isEmpty())
                 v = code;
@@ -294,37 +331,73 @@ private:
         return v;
     }
 
-    void writeField(int r, int k, int kol)
+    void writeField(int r, int k, int first, int end)
     {
         const FieldDefinition& f = m_def.Fields[size_t(r)];
-        const QStringList alternatives = Alternatives(f.XmlPath);
-        const int chosen = chooseAlternative(alternatives, kol, r);
-        const QString path = alternatives.value(chosen);
-        const bool required = Alternatives(f.Required).value(chosen) == QLatin1String("1");
-        const int element = (k - 1) * 1000 + r;
+        const int element = elementOf(k, r);
         const QString v = fieldValue(r, element);
-        if (IsBlank(v)) {
+        const bool blank = isBlankValue(r, v);
+        if (!m_available.available(element)) {
+            if (!blank)
+                WriteFieldLine(FieldOpening(true, f.Caption) + u(t::kValueOf) +
+                                   quoted(m_doc.fieldText(element).trimmed()) + u(t::kNotAvailableTail),
+                               -1);
+            return;
+        }
+        const QStringList alternatives = PathAlternatives(f.XmlPath);
+        const int chosen = chooseAlternative(alternatives, r, k, first, end);
+        const QString path = alternatives.value(chosen);
+        bool required = PathAlternatives(f.Required).value(chosen) == QLatin1String("1");
+        for (const QString& branch : m_absentBranches)
+            required = required && !Below(path, branch);
+        if (blank) {
             if (required)
                 WriteProtocol(false, quoted(f.Caption) + u(t::kInSection) + quoted(ProtocolSectionName),
                               ProtocolRequiredMissing, 0, false, true, QString(), false, false, false, -1,
                               ProtocolDerived);
             return;
         }
-        xml::Node target = locate(path, kol, r);
-        if (!target.isElement())
+        xml::Node target = locate(path);
+        if (!target.isElement()) {
+            noPlace(f.Caption, v);
             return;
-        const QString attribute = AttributePart(path);
-        if (f.Kind == kBrowseKind) {
-            writeFiles(target, v, attribute);
-        } else if (!attribute.isEmpty()) {
-            EditNode(target, v, false, attribute, false, false);
-        } else if (v.startsWith(QLatin1Char('<'))) {
-            writeFragment(target, v, f.Caption);
-        } else if (m_def.SchemaVersionCode < 3 && IsAddressPath(path)) {
-            FillXmlAddressElement(target, v.split(QLatin1Char('\'')), true);
-        } else {
-            EditNode(target, v, false, QString(), false, false);
         }
+        const QString attribute = AttributePart(path);
+        if (f.Kind == FieldKinds::kBrowse)
+            writeFiles(target, v, attribute);
+        else if (IsEditKind(f.Kind) && m_def.SchemaVersionCode < 3)
+            FillXmlAddressElement(target, SplitAddressValue(v), false);
+        else if (IsEditKind(f.Kind))
+            writeFragment(target, v, f.Caption);
+        else if (!attribute.isEmpty())
+            EditNode(target, v, false, attribute, false, false);
+        else if (target.firstChildElement())
+            chooseChildElement(target, v, f.Caption);
+        else
+            EditNode(target, v, false, QString(), false, false);
+    }
+
+    void noPlace(const QString& caption, const QString& value)
+    {
+        WriteFieldLine(FieldOpening(false, caption) + u(t::kValueOf) + quoted(value) + u(t::kNoPlaceTail), 0);
+    }
+
+    // A value naming one of the target's child elements (a dictionary whose
+    // codes are element names) chooses that child; a child of a sibling of
+    // the target serves when the target has none of that name.
+    void chooseChildElement(const xml::Node& target, const QString& code, const QString& caption)
+    {
+        xml::Node chosen = target.firstChildElement(code);
+        for (const xml::Node& sibling : target.parent().childElements()) {
+            if (chosen)
+                break;
+            if (sibling != target)
+                chosen = sibling.firstChildElement(code);
+        }
+        if (chosen)
+            keep(chosen);
+        else
+            noPlace(caption, code);
     }
 
     // Files of a file field: the first fills the element, every further one
@@ -345,17 +418,17 @@ private:
         }
     }
 
-    // An XML value (an address, a sub-record): its root stands for the
-    // target itself when the names agree, else it goes below the target.
+    // A stored fragment (the Location XML of an address): its children fill
+    // the target; a fragment of another kind goes below it. The fragment is
+    // written as stored, empty elements included.
     void writeFragment(xml::Node target, QString value, const QString& caption)
     {
         value.replace(QStringLiteral("<ENTER>"), QStringLiteral("\r\n"));
         xml::Document fragment;
-        if (!fragment.loadXml(value)) {
-            WriteProtocol(false,
-                          u(t::kFieldWrong) + quoted(caption) + u(t::kInSection) + quoted(ProtocolSectionName) +
-                              u(t::kFieldStructureWrong),
-                          ProtocolFreeText, 0, false, true, QString(), false, false, false, -1, ProtocolDerived);
+        if (!value.startsWith(QLatin1Char('<')) || !fragment.loadXml(value)) {
+            WriteFieldLine(u(t::kFieldWrong) + quoted(caption) + u(t::kInSection) + quoted(ProtocolSectionName) +
+                               u(t::kFieldStructureWrong),
+                           0);
             return;
         }
         // Stored addresses carry the address-input prefix of version 03;
@@ -364,40 +437,70 @@ private:
         if (m_def.SchemaVersionCode >= 5)
             renamed.insert(QStringLiteral("adrInp2"), QStringLiteral("adrInp6"));
         const xml::Node root = fragment.documentElement();
-        if (root.localName() != target.localName()) {
-            AppendElementCopy(target, root, renamed);
+        if (root.localName() != QLatin1String("Location") && root.localName() != target.localName()) {
+            keep(AppendElementCopy(target, root, renamed));
             return;
         }
         for (const xml::Attribute& a : root.attributes())
             if (a.name != QLatin1String("xmlns") && !a.name.startsWith(QLatin1String("xmlns:")))
                 target.setAttribute(a.name, a.value);
         for (const xml::Node& child : root.childNodes()) {
-            if (child.isElement())
-                AppendElementCopy(target, child, renamed);
-            else
+            if (!child.isElement()) {
                 target.appendText(child.text());
+                continue;
+            }
+            xml::Node copy = AppendElementCopy(target, child, renamed);
+            if (copy.localName() == QLatin1String("Region") && !writeRegion(copy, caption))
+                continue;
+            keep(copy);
         }
     }
 
-    void writeTable(int r, int k, int kol, const QString& kind)
+    // The region as its code; false when it was refused and is left out.
+    bool writeRegion(xml::Node region, const QString& caption)
+    {
+        const std::optional<QString> code = RegionCodeOfElementText(region.text());
+        if (!code) {
+            WriteFieldLine(FieldOpening(false, caption) + u(t::kRegionRefused), 0);
+            region.parent().removeChild(region);
+            return false;
+        }
+        if (*code != region.text())
+            region.setText(*code);
+        return true;
+    }
+
+    void writeTable(int r, int k, const QString& kind)
     {
         const FieldDefinition& f = m_def.Fields[size_t(r)];
-        const QString stroka = Alternatives(f.XmlPath).value(0);
-        xml::Node elemMain = locate(stroka, kol, r);
+        const ExportTable table = m_doc.table(elementOf(k, r));
+        if (!m_available.available(elementOf(k, r))) {
+            QStringList values;
+            for (int j = 1; j < table.rows; ++j)
+                for (int c = 1; c < table.cols; ++c)
+                    if (const QString v = table.text(j, c).trimmed(); !IsBlank(v))
+                        values << v;
+            if (!values.isEmpty())
+                WriteFieldLine(FieldOpening(true, f.Caption) + u(t::kValueOf) + quoted(values.join(QStringLiteral("; "))) +
+                                   u(t::kNotAvailableTail),
+                               -1);
+            return;
+        }
+        const QString stroka = PathAlternatives(f.XmlPath).value(0);
+        xml::Node elemMain = locate(stroka);
         if (!elemMain.isElement())
             return;
         // The row element: the step below the list in the column paths.
         QString rowName;
         const QString below = stroka + QLatin1Char('/');
         for (int d : m_def.GridColumnRows(r)) {
-            for (const QString& p : Alternatives(m_def.Columns[size_t(d)].XmlPath))
+            for (const QString& p : PathAlternatives(m_def.Columns[size_t(d)].XmlPath))
                 if (rowName.isEmpty() && p.startsWith(below))
                     rowName = p.mid(below.size()).section(QLatin1Char('/'), 0, 0);
         }
         const xml::Node rowTemplate = rowName.isEmpty() ? xml::Node() : elemMain.firstChildElement(rowName);
         if (!rowTemplate)
             return;
-        const ExportTable table = m_doc.table((k - 1) * 1000 + r);
         const QString nod = kind.isEmpty() ? elemMain.parent().name() : kind;
         for (int j = 1; j < table.rows && elemMain; ++j) {
             bool empty = true;
@@ -417,14 +520,18 @@ private:
             elemMain.removeChild(rowTemplate);
     }
 
-    static constexpr int kMaxInstances = 300;
     const ExportDocument& m_doc;
     const DocumentDefinition& m_def;
-    const ExportContext& m_context;
+    ExportContext m_context;
+    const ExportAvailability m_available;
     xml::Document m_xml;
     xml::Node m_root;
     QHash<QString, xml::Node> m_templateByPath;
     std::vector<xml::Node> m_templates;
+    QSet<const void*> m_kept;
+    QStringList m_absentBranches;  // optional branches the instance being written does not have
+    xml::Node m_instance;          // the instance element being written, if its section has one
+    QString m_basePath;            // its path
 };
 
 }  // namespace
@@ -437,52 +544,24 @@ std::optional<QString> SettingFieldText(const ExportDocument& document, const QS
     return document.fieldText(row);
 }
 
-xml::Document BuildOfficialSkeleton(const DocumentDefinition& def)
-{
-    xml::Document doc;
-    xml::Node root = doc.createDocumentElement(kRoot);
-    const int version = def.SchemaVersionCode;
-    if (version >= 3) {
-        root.setAttribute(QStringLiteral("xmlns"), OfficialRootNamespace(version));
-        for (const QString& prefix : OfficialPrefixes(version))
-            root.setAttribute(QStringLiteral("xmlns:") + prefix, OfficialNamespaceUri(prefix));
-    }
-    auto add = [&](const QString& paths, bool address) {
-        for (const QString& path : Alternatives(paths)) {
-            xml::Node node = EnsurePath(root, path);
-            if (address && version < 3 && node && !node.hasChildNodes() && path.endsWith(QLatin1String("Location")))
-                for (const char* child : kAddress02Children)
-                    node.appendElement(QString::fromLatin1(child));
-        }
-    };
-    for (const FieldDefinition& f : def.Fields)
-        add(f.XmlPath, f.Kind == FieldKinds::kEdit);
-    for (const ColumnDefinition& c : def.Columns)
-        add(c.XmlPath, true);
-    // A declarant names its kind first and its representative after it,
-    // whatever order the tables name them in.
-    if (version < 3) {
-        xml::Node declarant = FindXmlNodeByPath(root, QStringLiteral("KAISToGKN/Request_KAIS/Declarants/Declarant"), 0);
-        if (const xml::Node agent = declarant.firstChildElement(u"Agent"))
-            declarant.appendChild(agent);
-    }
-    return doc;
-}
-
 ExportContext ExportContextOf(const ExportDocument& document)
 {
     const DocumentDefinition& def = document.definition();
     ExportContext c = ExportContextFromDefinition(def);
     const std::optional<QString> replace = SettingFieldText(document, QStringLiteral("XMLПутьЗаменить"));
     c.ExportReplacePaths = !replace || TextIsTrue(replace->trimmed());
-    QString folder = SettingFieldText(document, QStringLiteral("XMLВложПапка")).value_or(QString()).trimmed();
-    if (IsBlank(folder))
-        folder = u(t::kDefaultAttachmentFolder);
-    c.ExportAttachmentPrefix = folder + QLatin1Char('\\');
+    c.ExportAttachmentPrefix = ExportAttachmentFolder(document) + QLatin1Char('\\');
     const QString purpose = SettingFieldText(document, QStringLiteral("ТЛЦель")).value_or(QString()).trimmed();
     const QString code = def.НайтиВКлассификаторе(purpose, QStringLiteral("dAction"), false);
     c.RequestPurposeCode = code.isEmpty() ? purpose : code;
+    c.isAllowedAttachment = IsAllowedAttachment;
     return c;
+}
+
+QString ExportAttachmentFolder(const ExportDocument& document)
+{
+    const QString folder = SettingFieldText(document, QStringLiteral("XMLВложПапка")).value_or(QString()).trimmed();
+    return IsBlank(folder) ? u(t::kDefaultAttachmentFolder) : folder;
 }
 
 xml::Document BuildOfficialXml(const ExportDocument& document, const ExportContext& context)

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/xml_document.h"
+#include "xmlexport/official_skeleton.h"
 #include "xmlexport/table_rows.h"
 
 class DocumentDefinition;
@@ -31,16 +32,18 @@ public:
 // field tables have no such field.
 std::optional<QString> SettingFieldText(const ExportDocument& document, const QString& key);
 
-// The skeleton of the definition's schema version: the root with its
-// namespace declarations and every element (and attribute, empty) that a
-// field or a column path names, once, in the order the tables name them.
-// Schema-02 address elements get their sixteen positional children.
-xml::Document BuildOfficialSkeleton(const DocumentDefinition& definition);
+// The attachment folder inside the ZIP archive (setting XMLВложПапка,
+// "Images" when empty), without a trailing separator.
+QString ExportAttachmentFolder(const ExportDocument& document);
 
 // The export context of a document: paths and flags of its column rows, the
 // attachment settings and the request purpose.
 ExportContext ExportContextOf(const ExportDocument& document);
 
-// Builds the official XML of the document. The XML export protocol must have
-// been started; findings are appended to it.
+// Builds the official XML of the document: the skeleton of its version, one
+// instance element per added section instance, every available field and
+// table written through its path, unfilled template elements taken out.
+// Fields the dependent-field rules make unavailable are left out (with a
+// warning when they hold a value) and their required flags do not count.
+// The XML export protocol must have been started; findings are appended.
 xml::Document BuildOfficialXml(const ExportDocument& document, const ExportContext& context);

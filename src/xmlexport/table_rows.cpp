@@ -269,6 +269,8 @@ void AddStroka(const ExportContext& context, const QString& stroka, const Export
             } else {
                 WriteRowLine(RowLine::RequiredMissing, cell);
             }
+            if (context.keepElement)
+                context.keepElement(T);
             continue;
         }
         if (!IsBlank(V))

@@ -22,6 +22,9 @@ struct ExportContext {
     QString RequestPurposeCode;          // dAction code of the request purpose
     // Whether a file may be attached as the given kind; none = every file may.
     std::function<bool(const QString& fileName, int kind)> isAllowedAttachment;
+    // Told of an element that stays in the document though it is empty (a
+    // required column left empty); none = nobody needs to know.
+    std::function<void(const xml::Node& element)> keepElement;
 };
 
 // The cells of one table field: row 0 holds the column captions, column 0

@@ -120,6 +120,16 @@ inline constexpr const char* kFieldStructureWrong =
     ". Некорректная структура значения. Сведения не выгружены в электронный документ";
 inline constexpr const char* kNotExported = ". Сведения не выгружены в электронный документ";
 
+// ---- Fields of the official XML ----
+inline constexpr const char* kValueOf = ". Значение ";
+inline constexpr const char* kNotAvailableTail =
+    " не выгружено в электронный документ, так как при выбранных значениях других полей это поле не заполняется";
+inline constexpr const char* kNoPlaceTail =
+    " не соответствует ни одному элементу электронного документа. Сведения не выгружены в электронный документ";
+inline constexpr const char* kRegionRefused =
+    ". Регион адреса не указан (при вводе адреса было отказано в сохранении региона). Регион не выгружен в "
+    "электронный документ";
+
 // ---- The export command ----
 inline constexpr const char* kExportFolder = "Экспорт";
 inline constexpr const char* kDefaultPrefix02 = "KAIS";
@@ -130,5 +140,55 @@ inline constexpr const char* kExportCounts = "Ошибок: %1, предупре
 inline constexpr const char* kExportFailed = "Не удалось сохранить электронный документ в файл ";
 inline constexpr const char* kExportFolderFailed = "Не удалось создать папку для XML-файлов: ";
 inline constexpr const char* kExportTitle = "Выгрузка в XML";
+
+// ---- The package: ZIP archive and electronic signatures ----
+inline constexpr const char* kArchiveFolder = "Архив";
+inline constexpr const char* kSignatureSuffix = ".sig";
+inline constexpr const char* kProtocolIs = "Протокол: ";
+inline constexpr const char* kExportedAgain = "Электронный документ сформирован заново.\n";
+inline constexpr const char* kZipTitle = "Создание ZIP-архива";
+inline constexpr const char* kZipDone = "ZIP-архив сохранен в файл ";
+inline constexpr const char* kZipEntries = "Файлов в архиве: %1.";
+inline constexpr const char* kZipUnsigned = "Файлов без электронной подписи: %1.";
+inline constexpr const char* kZipNotMade = "ZIP-архив не создан.";
+inline constexpr const char* kZipMissingFiles = "Не найдены файлы, которые должны войти в ZIP-архив:";
+inline constexpr const char* kZipClashingFiles = "Разные файлы получили бы в ZIP-архиве одно имя:";
+inline constexpr const char* kZipFailed = "Не удалось записать ZIP-архив ";
+inline constexpr const char* kZipLineMissing = "Файл %1 не найден. ZIP-архив не создан";
+inline constexpr const char* kZipLineClash = "Файлы %1 получили бы в ZIP-архиве одно имя %2. ZIP-архив не создан";
+inline constexpr const char* kZipLineUnsigned =
+    "Возможно, файл %1 не подписан: файл электронной подписи %2 не найден и в ZIP-архив не вложен";
+inline constexpr const char* kZipLineFailed = "ZIP-архив %1 не записан: %2";
+inline constexpr const char* kSignTitle = "Электронная подпись";
+inline constexpr const char* kChooseFileToSign = "Выберите файл для подписи";
+inline constexpr const char* kChooseKeyFile = "Выберите файл ключа электронной подписи";
+inline constexpr const char* kKeyFileFilter =
+    "Ключи электронной подписи (*.p12 *.pfx *.pem *.key)|*.p12;*.pfx;*.pem;*.key|Все файлы (*.*)|*.*|";
+inline constexpr const char* kAllFilesFilter = "Все файлы (*.*)|*.*|";
+inline constexpr const char* kPasswordPrompt = "Пароль ключа электронной подписи\n%1:";
+inline constexpr const char* kKeyNotOpened = "Ключ электронной подписи не открыт: ";
+inline constexpr const char* kKeyRetry =
+    "Ввести пароль еще раз? \"Да\" - ввести пароль, \"Нет\" - выбрать другой файл ключа, \"Отмена\" - отменить "
+    "подпись.";
+inline constexpr const char* kCancelButton = "Отмена";
+inline constexpr const char* kSignatureUnavailable = "Электронная подпись недоступна: ";
+inline constexpr const char* kNothingToSign = "Нет файлов для подписи.";
+inline constexpr const char* kSignDone = "Подписано файлов: %1 из %2.";
+inline constexpr const char* kSignLineSigned = "Файл %1 подписан (%2), подпись записана в файл %3";
+inline constexpr const char* kSignLineRefused = "Файл %1 не подписан: %2";
+inline constexpr const char* kFileNotFound = "файл не найден";
+inline constexpr const char* kChooseFileToCheck = "Выберите подписанный файл или его файл подписи (.sig)";
+inline constexpr const char* kCheckTitle = "Проверка электронной подписи";
+inline constexpr const char* kCheckFile = "Файл: ";
+inline constexpr const char* kCheckSignature = "Файл подписи: ";
+inline constexpr const char* kCheckSigner = "Подписал: ";
+inline constexpr const char* kCheckTime = "Время подписи: ";
+inline constexpr const char* kCheckValid = "Подпись верна: файл не изменялся после подписания.";
+inline constexpr const char* kCheckInvalid =
+    "Подпись неверна: файл изменен после подписания или подпись сделана для другого файла.";
+inline constexpr const char* kCheckNoSignature = "Файл подписи не найден.";
+inline constexpr const char* kCheckUnreadable = "Файл подписи не читается: ";
+inline constexpr const char* kCheckTrustNote =
+    "Сертификат подписавшего не сверялся со списками доверенных удостоверяющих центров.";
 
 }  // namespace xmlexport_texts

@@ -51,7 +51,21 @@ bool Form1ImportTarget::isInstanceAdded(int section, int instance) const
     return SectionInstances.added(section, instance);
 }
 
-void Form1ImportTarget::addSection(bool quiet) { m_form.ДобавитьРаздел(QString(), quiet); }
+int Form1ImportTarget::instanceCount(int section) const { return SectionInstances.count(section); }
+
+bool Form1ImportTarget::addSection(bool quiet)
+{
+    const int section = m_form.definition().НомерРаздела(selectedTabKey());
+    const auto added = [section] {
+        int n = 0;
+        for (int k = 1; k <= SectionInstances.count(section); ++k)
+            n += SectionInstances.added(section, k) ? 1 : 0;
+        return n;
+    };
+    const int before = added();
+    m_form.ДобавитьРаздел(QString(), quiet);
+    return added() > before;
+}
 
 void Form1ImportTarget::clearInstance(const QString& sectionKey, int instance)
 {

@@ -13,7 +13,8 @@ public:
     QString selectedTabCaption() const override;
     int tabCount() const override;
     bool isInstanceAdded(int section, int instance) const override;
-    void addSection(bool quiet) override;
+    int instanceCount(int section) const override;
+    bool addSection(bool quiet) override;
     void clearInstance(const QString& sectionKey, int instance) override;
     QString value(int element) const override;
     bool isGridEmpty(int element) const override;

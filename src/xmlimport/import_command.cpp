@@ -96,17 +96,21 @@ bool ImportXmlDocument(ImportTarget& target, const xml::Document& document)
 {
     const ImportChoice c = ChooseImporter(document, target.definition().SchemaVersionCode);
     const auto kind = ParcelFileKind(c.kind);
+    bool changed = false;
     switch (c.importer) {
     case Importer::None: MsgBox(c.message, Msg::OkOnly | c.icon); return false;
-    case Importer::OksOld: ImportOksOldFormat(target, document); break;
-    case Importer::OksNew: ImportOksNewFormat(target, document, c.isExtract, c.noUnderscore); break;
-    case Importer::ParcelsOld: ImportParcelsOldFormat(target, document, kind); break;
-    case Importer::ParcelsNew: ImportParcelsNewFormat(target, document, kind); break;
-    case Importer::LandRecords: ImportLandRecords(target, document); break;
-    case Importer::ParcelsCurrent: ImportParcelsCurrentFormat(target, document); break;
+    case Importer::OksOld: changed = ImportOksOldFormat(target, document); break;
+    case Importer::OksNew: changed = ImportOksNewFormat(target, document, c.isExtract, c.noUnderscore); break;
+    case Importer::ParcelsOld: changed = ImportParcelsOldFormat(target, document, kind); break;
+    case Importer::ParcelsNew: changed = ImportParcelsNewFormat(target, document, kind); break;
+    case Importer::LandRecords: changed = ImportLandRecords(target, document); break;
+    case Importer::ParcelsCurrent: changed = ImportParcelsCurrentFormat(target, document); break;
     }
-    target.setDocumentModified(true);
-    return true;
+    // An import that was refused, cancelled or found nothing to fill leaves
+    // the document, and so its modified flag, as it was.
+    if (changed)
+        target.setDocumentModified(true);
+    return changed;
 }
 
 bool ImportXmlFile(ImportTarget& target, const QString& path)

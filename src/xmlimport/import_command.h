@@ -33,12 +33,14 @@ struct ImportChoice {
 // The importer for a parsed file in a document of a schema version.
 ImportChoice ChooseImporter(const xml::Document& document, int schemaVersion);
 
-// Hands a parsed file to its importer (or shows the refusal) and, after an
-// importer has run, sets the modified flag. True when an importer ran.
+// Hands a parsed file to its importer (or shows the refusal) and, when the
+// importer changed the document, sets the modified flag. True when the
+// document was changed.
 bool ImportXmlDocument(ImportTarget& target, const xml::Document& document);
 
 // Reads a chosen file and imports it: a missing file or one that is not
-// well-formed XML is reported and nothing is imported.
+// well-formed XML is reported and nothing is imported. True when the document
+// was changed.
 bool ImportXmlFile(ImportTarget& target, const QString& path);
 
 // The open dialog of the command: title, filter ("text|pattern|" pairs),

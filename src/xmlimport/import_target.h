@@ -24,9 +24,12 @@ public:
     // Whether instance `instance` (1-based) of section index `section` is in
     // the document.
     virtual bool isInstanceAdded(int section, int instance) const = 0;
+    // How many instance slots the section has had (the highest instance
+    // number counted, deleted instances included).
+    virtual int instanceCount(int section) const = 0;
     // Adds an instance of the selected tab's section and selects its tab;
-    // quiet hides the tab-limit refusal. After a refusal the selection stays.
-    virtual void addSection(bool quiet) = 0;
+    // quiet hides the tab-limit refusal. False when no instance was added.
+    virtual bool addSection(bool quiet) = 0;
     // Empties every field of an instance by its kind.
     virtual void clearInstance(const QString& sectionKey, int instance) = 0;
 

@@ -68,22 +68,30 @@ bool CheckObjectTab(ImportTarget& target, const QString& messageTemplate, int ic
     return false;
 }
 
-// Readable text into the partner field (when there is one) and the machine
-// form into the field.
-void WriteAddress(ImportTarget& target, int instance, int fieldRow, const QString& key, const AddressPairs& pairs,
-                  const QString& machineValue)
+// Fills the instance of the selected tab with what the file gave, after the
+// filled-instance question; false when it ends without changes.
+bool WriteObject(ImportTarget& target, const FieldWrites& writes, int column)
 {
-    const QString readable = ReadableAddress(pairs);
-    if (!readable.isEmpty())
-        SetFieldByKey(target, instance, AddressPartnerKey(key), readable);
-    SetFieldByRow(target, instance, fieldRow, machineValue);
+    if (writes.isEmpty()) {
+        ReportNothingToFill(target, !HasImportPaths(target.definition(), column));
+        return false;
+    }
+    const std::optional<TargetPlan> plan = PlanTargetInstance(target, FilledQuestion::CancelAdds);
+    if (!plan)
+        return false;
+    bool changed = false;
+    if (!ApplyTargetPlan(target, *plan, changed))
+        return changed;
+    writes.applyTo(target, InstanceFromCaption(target.selectedTabCaption()));
+    FinishImport(target);
+    return true;
 }
 
 }  // namespace
 
-void ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
+bool ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
 {
-    DocumentDefinition& def = target.definition();
+    const DocumentDefinition& def = target.definition();
     const xml::Node start = document.selectSingleNode(QStringLiteral("//KP_OKS"));
     QString objectPath;
     const int kind = FindObjectKind(start, &objectPath, [](int k) {
@@ -91,15 +99,12 @@ void ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
     });
     if (kind < 0) {
         MsgBox(ImportTexts::kNoObject, Msg::OkOnly | Msg::Information);
-        return;
+        return false;
     }
     if (!CheckObjectTab(target, ImportTexts::kOksOldWrongTab, Msg::Exclamation))
-        return;
-    const std::optional<int> prepared = PrepareTargetInstance(target, FilledQuestion::CancelAdds, false);
-    if (!prepared)
-        return;
-    const int instance = *prepared;
+        return false;
 
+    FieldWrites writes(def);
     const int version = def.SchemaVersionCode;
     for (int r = 0; r < int(def.Fields.size()); ++r) {
         const QString q = def.Fields[size_t(r)].ImportPath[kColumnOksOld];
@@ -108,8 +113,7 @@ void ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
         const QString key = def.Fields[size_t(r)].FieldKey;
         const QString full = objectPath + q;
         if (key == u"НВидОбъекта") {
-            SetFieldByRow(target, instance, r,
-                          def.НайтиВКлассификаторе(QString::fromUtf16(kKinds[kind].realtyCode),
+            writes.set(r, def.НайтиВКлассификаторе(QString::fromUtf16(kKinds[kind].realtyCode),
                                                    QStringLiteral("dRealty"), true));
             continue;
         }
@@ -117,25 +121,24 @@ void ImportOksOldFormat(ImportTarget& target, const xml::Document& document)
         if (found.isNull())
             continue;
         if (key == u"НВидНазначения") {
-            SetFieldByRow(target, instance, r,
-                          GetDictionaryTextByCode(def.Dictionaries, found.text(), QStringLiteral("dAss_b")));
+            writes.set(r, GetDictionaryTextByCode(def.Dictionaries, found.text(), QStringLiteral("dAss_b")));
         } else if (IsAddressKey(key)) {
             const AddressPairs pairs = ReadAddressPairs(found, AddressNames::Underscore, def.Dictionaries);
             if (version == 3)
-                WriteAddress(target, instance, r, key, pairs, AddressNodeToLocationXml(found));
+                GatherAddress(writes, r, key, pairs, AddressNodeToLocationXml(found));
             else if (!found.childElements().empty())
-                WriteAddress(target, instance, r, key, pairs, SixteenPartAddress(pairs, AddressNames::Underscore));
+                GatherAddress(writes, r, key, pairs, SixteenPartAddress(pairs, AddressNames::Underscore));
         } else if (const auto value = ImportedValue(found, full)) {
-            SetFieldByRow(target, instance, r, *value);
+            writes.set(r, *value);
         }
     }
-    FinishImport(target);
+    return WriteObject(target, writes, kColumnOksOld);
 }
 
-void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, bool isExtract,
+bool ImportOksNewFormat(ImportTarget& target, const xml::Document& document, bool isExtract,
                         bool noUnderscoreNames)
 {
-    DocumentDefinition& def = target.definition();
+    const DocumentDefinition& def = target.definition();
     const QString root = isExtract ? (noUnderscoreNames ? QStringLiteral("KVOKS") : QStringLiteral("KV_OKS"))
                                    : (noUnderscoreNames ? QStringLiteral("KPOKS") : QStringLiteral("KP_OKS"));
     const xml::Node start = document.selectSingleNode(QStringLiteral("//") + root);
@@ -149,15 +152,12 @@ void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, boo
     });
     if (kind < 0) {
         MsgBox(ImportTexts::kNoObject, Msg::OkOnly | Msg::Information);
-        return;
+        return false;
     }
     if (!CheckObjectTab(target, ImportTexts::kOksNewWrongTab, Msg::Information))
-        return;
-    const std::optional<int> prepared = PrepareTargetInstance(target, FilledQuestion::CancelAdds, false);
-    if (!prepared)
-        return;
-    const int instance = *prepared;
+        return false;
 
+    FieldWrites writes(def);
     const auto find = [&](const QString& suffix) { return FindNthXmlNode(start, objectPath + suffix, 0); };
     const AddressNames names = noUnderscoreNames ? AddressNames::NoUnderscore : AddressNames::Underscore;
     const int column = noUnderscoreNames ? kColumnOksNoUnderscore : kColumnOksNew;
@@ -169,26 +169,25 @@ void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, boo
         if (key == u"ЗУКультурВид") {
             xml::Node heritage = find(QStringLiteral("/CulturalHeritage/InclusionEGROKN"));
             if (!heritage.isNull()) {
-                SetFieldByRow(target, instance, r, ImportTexts::kCultureInclusion);
+                writes.set(r, ImportTexts::kCultureInclusion);
             } else {
                 heritage = find(QStringLiteral("/CulturalHeritage/AssignmentEGROKN"));
                 if (heritage.isNull())
                     continue;
-                SetFieldByRow(target, instance, r, ImportTexts::kCultureAssignment);
+                writes.set(r, ImportTexts::kCultureAssignment);
             }
             for (const xml::Node& child : heritage.childElements()) {
                 const QString name = child.localName();
                 if (name == u"RegNum")
-                    SetFieldByKey(target, instance, QStringLiteral("ЗУРегНомЕГРОКН"), child.text());
+                    writes.set(QStringLiteral("ЗУРегНомЕГРОКН"), child.text());
                 else if (name == u"ObjCultural")
-                    SetFieldByKey(target, instance, QStringLiteral("ЗУВидЕГРОКН"),
-                                  def.НайтиВКлассификаторе(child.text(), QStringLiteral("dCultural"), true));
+                    writes.set(QStringLiteral("ЗУВидЕГРОКН"),
+                               def.НайтиВКлассификаторе(child.text(), QStringLiteral("dCultural"), true));
                 else if (name == u"NameCultural")
-                    SetFieldByKey(target, instance, QStringLiteral("ЗУНаимЕГРОКН"), child.text());
+                    writes.set(QStringLiteral("ЗУНаимЕГРОКН"), child.text());
             }
         } else if (key == u"НВидОбъекта") {
-            SetFieldByRow(target, instance, r,
-                          def.НайтиВКлассификаторе(QString::fromUtf16(kKinds[kind].realtyCode),
+            writes.set(r, def.НайтиВКлассификаторе(QString::fromUtf16(kKinds[kind].realtyCode),
                                                    QStringLiteral("dRealty"), true));
         } else if (key == u"ННазначение" || key == u"НВидНазначения") {
             if (kind != kFlat)
@@ -197,7 +196,7 @@ void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, boo
             if (found.isNull())
                 continue;
             const QString dictionary = key == u"ННазначение" ? QStringLiteral("dAssFlatType") : QStringLiteral("dAssFlat");
-            SetFieldByRow(target, instance, r, def.НайтиВКлассификатореТекст(found.text(), dictionary));
+            writes.set(r, def.НайтиВКлассификатореТекст(found.text(), dictionary));
         } else if (IsAddressKey(key)) {
             if (key == u"ЗУАдресЕГРОКНXML" && kind != kUncompleted
                 && find(QStringLiteral("/CulturalHeritage/AssignmentEGROKN")).isNull())
@@ -207,16 +206,16 @@ void ImportOksNewFormat(ImportTarget& target, const xml::Document& document, boo
                 continue;
             const AddressPairs pairs = ReadAddressPairs(found, AddressNames::Both, def.Dictionaries);
             const QString value = SixteenPartAddress(pairs, names);
-            WriteAddress(target, instance, r, key, pairs,
-                         noUnderscoreNames ? ConvertAddressXml(value, true, DefinitionRegionNames(def)) : value);
+            GatherAddress(writes, r, key, pairs,
+                          noUnderscoreNames ? ConvertAddressXml(value, true, DefinitionRegionNames(def)) : value);
         } else {
             if (key == u"ЗУНаимЕГРОКН"
                 && (kind == kUncompleted || find(QStringLiteral("/CulturalHeritage")).isNull()))
                 continue;
             const xml::Node found = find(q);
             if (const auto value = ImportedValue(found, objectPath + q))
-                SetFieldByRow(target, instance, r, *value);
+                writes.set(r, *value);
         }
     }
-    FinishImport(target);
+    return WriteObject(target, writes, column);
 }

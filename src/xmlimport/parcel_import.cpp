@@ -1,8 +1,7 @@
 #include "xmlimport/parcel_import.h"
 
-#include <functional>
+#include <algorithm>
 
-#include "address/address_value.h"
 #include "app/asker.h"
 #include "app/utilities/xml_path.h"
 #include "definition/document_definition.h"
@@ -11,6 +10,7 @@
 #include "xmlimport/import_state.h"
 #include "xmlimport/import_steps.h"
 #include "xmlimport/import_target.h"
+#include "xmlimport/land_records.h"
 #include "xmlimport/parcel_selection.h"
 #include "xmlimport/texts.h"
 
@@ -22,19 +22,22 @@ constexpr int kColumnCurrent = 5;  // column 18
 
 enum class Format { Old, New, Current };
 
+int ImportColumn(Format format)
+{
+    return format == Format::Old ? kColumnOld : format == Format::New ? kColumnNew : kColumnCurrent;
+}
+
 bool IsParcelAddressKey(const QString& key)
 {
     return key == u"ЗУАдресСтароеXML" || key == u"ЗУАдресНовоеXML" || key == u"ИРМестоположОбъек";
 }
 
-// Fills the instance of the selected tab from one parcel element.
-void FillParcelFields(ImportTarget& target, const xml::Document& document, const xml::Node& parcel, Format format)
+// The values one parcel element gives the fields of an instance.
+void GatherParcelValues(FieldWrites& writes, const DocumentDefinition& def, const xml::Document& document,
+                        const xml::Node& parcel, Format format, bool offspring)
 {
-    DocumentDefinition& def = target.definition();
-    const int instance = InstanceFromCaption(target.selectedTabCaption());
-    PreviousParcelFilled = true;
     const QString root = document.documentElement().name();
-    const int column = format == Format::Old ? kColumnOld : format == Format::New ? kColumnNew : kColumnCurrent;
+    const int column = ImportColumn(format);
     const AddressNames names = format == Format::Current ? AddressNames::NoUnderscore : AddressNames::Underscore;
     const int version = def.SchemaVersionCode;
     const bool locationXml = format == Format::Old ? version == 3 : version >= 3;
@@ -57,7 +60,7 @@ void FillParcelFields(ImportTarget& target, const xml::Document& document, const
                 if (alternative.contains(QLatin1String("Coord_System"))
                     || alternative.contains(QLatin1String("CoordSystem"))) {
                     full = root + u'/' + alternative;
-                    if (OffspringParcelSelected)
+                    if (offspring)
                         full = OffspringPath(full);
                 } else {
                     full = BuildNodePath(parcel, root) + u'/' + alternative;
@@ -69,7 +72,7 @@ void FillParcelFields(ImportTarget& target, const xml::Document& document, const
                 }
             }
         } else {
-            path = OffspringParcelSelected ? OffspringPath(q) : q;
+            path = offspring ? OffspringPath(q) : q;
             if (format == Format::Old)
                 path = root + path;
             found = FindNthXmlNode(parcel, path, 0);
@@ -85,21 +88,11 @@ void FillParcelFields(ImportTarget& target, const xml::Document& document, const
                 continue;
             const QString dictionary =
                 key == u"ЗУКатегория" ? QStringLiteral("dCategories") : QStringLiteral("dUtilizations");
-            SetFieldByRow(target, instance, r,
-                          GetDictionaryTextByCode(def.Dictionaries, found.attribute(attribute), dictionary));
+            writes.set(r, GetDictionaryTextByCode(def.Dictionaries, found.attribute(attribute), dictionary));
         } else if (IsParcelAddressKey(key)) {
-            const AddressPairs pairs = ReadAddressPairs(found, names, def.Dictionaries);
-            const QString readable = ReadableAddress(pairs);
-            if (!readable.isEmpty())
-                SetFieldByKey(target, instance, AddressPartnerKey(key), readable);
-            if (locationXml) {
-                SetFieldByKey(target, instance, QStringLiteral("НВидОбъекта"), ImportTexts::kLandParcelKind);
-                SetFieldByRow(target, instance, r, AddressNodeToLocationXml(found));
-            } else {
-                SetFieldByRow(target, instance, r, SixteenPartAddress(pairs, names));
-            }
+            GatherParcelAddress(writes, def, r, key, found, names, locationXml);
         } else if (const auto value = ImportedValue(found, path)) {
-            SetFieldByRow(target, instance, r, *value);
+            writes.set(r, *value);
         }
     }
 }
@@ -123,89 +116,135 @@ struct ParcelImport {
     bool landRecords = false;
 };
 
-void RunParcelImport(ImportTarget& target, const xml::Document& document, const ParcelImport& how)
+// One chosen entry and the values it gives.
+struct ChosenEntry {
+    qint64 index = 0;
+    bool found = false;
+    bool offspring = false;
+    FieldWrites writes;
+};
+
+// What every chosen entry gives, gathered before the document changes. Sets
+// SingleLandUseChosen for one chosen single-land-use parcel.
+std::vector<ChosenEntry> GatherChosenEntries(const DocumentDefinition& def, const xml::Document& document,
+                                             const ParcelImport& how, const std::vector<qint64>& chosen,
+                                             bool several)
+{
+    const ImportElements elements = CollectImportElements(document, how.landRecords);
+    std::vector<ChosenEntry> entries;
+    for (const qint64 k : chosen) {
+        ChosenEntry entry{k, false, false, FieldWrites(def)};
+        const xml::Node element = elements.element(k, &entry.offspring);
+        entry.found = !element.isNull();
+        if (!several && entry.found && !entry.offspring
+            && (how.format == Format::Old ? element.attribute(u"Name") == u"02" : IsSingleLandUseParcel(element)))
+            SingleLandUseChosen = true;
+        // One chosen entry fills no graphic section.
+        if (entry.found && (several || !GraphicImport)) {
+            if (how.landRecords)
+                GatherLandRecordValues(entry.writes, def, element);
+            else
+                GatherParcelValues(entry.writes, def, document, element, how.format, entry.offspring);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool RunParcelImport(ImportTarget& target, const xml::Document& document, const ParcelImport& how)
 {
     using namespace ImportTexts;
     SingleLandUseChosen = false;
     if (target.selectedTabKey() != kTabParcels) {
         MsgBox(WrongTabMessage(target, how.format, how.kind), Msg::OkOnly | Msg::Exclamation);
-        return;
+        return false;
     }
     DocumentDefinition& def = target.definition();
     const int section = def.НомерРаздела(target.selectedTabKey());
-    GraphicImport = section >= 0 && section < def.Sections.TakesCoordinates.size()
-                    && def.Sections.TakesCoordinates[section];
-    const FilledQuestion question = how.landRecords ? FilledQuestion::None : FilledQuestion::BySection;
-    if (!PrepareTargetInstance(target, question, true))
-        return;
+    GraphicImport = def.Sections.TakesCoordinates.value(section);
+    if (how.landRecords ? !LandRecordsFillAnyField(def) : !HasImportPaths(def, ImportColumn(how.format))) {
+        ReportNothingToFill(target, true);
+        return false;
+    }
+    target.hideCellEditors();
+    const std::optional<TargetPlan> plan = PlanTargetInstance(target, FilledQuestion::BySection);
+    if (!plan)
+        return false;
 
     SubEntryList.clear();
     ParcelSelectionResult = SelectParcelsToImport(target, document, how.landRecords);
     OffspringParcelSelected = false;
     if (ParcelSelectionResult == 2)
-        return;
-
-    const ImportElements elements = CollectImportElements(document, how.landRecords);
-    const bool repaint = how.format == Format::Current;
-    const auto fill = [&](qint64 k) {
-        bool offspring = false;
-        const xml::Node element = elements.element(k, &offspring);
-        if (offspring)
-            OffspringParcelSelected = true;
-        if (repaint)
-            target.repaint();
-        if (element.isNull() || how.landRecords)
-            return;
-        FillParcelFields(target, document, element, how.format);
-    };
-
-    if (ParcelSelectionResult == 1) {
+        return false;
+    const bool several = ParcelSelectionResult == 1;
+    std::vector<qint64> chosen = ChosenIndexes(ParcelSelectionList);
+    if (several) {
         PreviousParcelFilled = false;
-        const std::vector<qint64> chosen = ChosenIndexes(ParcelSelectionList);
         if (chosen.empty())
-            return;
-        for (const qint64 k : chosen) {
-            if (ImportToSeparateTabs && PreviousParcelFilled) {
-                target.addSection(true);
-                PreviousParcelFilled = false;
-            }
-            target.setStatusText(kStatusParcel + QString::number(k + 1));
-            fill(k);
-        }
+            return false;
     } else {
-        const std::vector<qint64> chosen = ChosenIndexes(ParcelSelectionList);
-        const qint64 k = chosen.empty() ? 0 : chosen.front();
-        bool offspring = false;
-        const xml::Node element = elements.element(k, &offspring);
-        // The older formats look at the attribute only.
-        if (!offspring && !element.isNull()
-            && (how.format == Format::Old ? element.attribute(u"Name") == u"02" : IsSingleLandUseParcel(element)))
-            SingleLandUseChosen = true;
-        target.setStatusText(kStatusOneParcel);
-        if (!GraphicImport)
-            fill(k);
+        chosen = {chosen.empty() ? 0 : chosen.front()};
     }
-    FinishImport(target);
+
+    // A choice that fills nothing leaves the instance as it was.
+    const std::vector<ChosenEntry> entries = GatherChosenEntries(def, document, how, chosen, several);
+    if (std::all_of(entries.begin(), entries.end(), [](const ChosenEntry& e) { return e.writes.isEmpty(); })) {
+        ReportNothingToFill(target, false);
+        return false;
+    }
+    bool changed = false;
+    if (!ApplyTargetPlan(target, *plan, changed))
+        return changed;
+
+    // Each entry after the first takes an instance of its own; where none can
+    // be added the import stops, so that no entry overwrites the one before.
+    int imported = 0;
+    std::optional<QString> stopped;
+    for (const ChosenEntry& entry : entries) {
+        if (several && ImportToSeparateTabs && PreviousParcelFilled) {
+            if ((stopped = AddInstance(target)))
+                break;
+            PreviousParcelFilled = false;
+        }
+        target.setStatusText(several ? kStatusParcel + QString::number(entry.index + 1) : kStatusOneParcel);
+        if (entry.offspring)
+            OffspringParcelSelected = true;
+        if (how.format == Format::Current)
+            target.repaint();
+        if (!entry.found)
+            continue;
+        PreviousParcelFilled = true;
+        entry.writes.applyTo(target, InstanceFromCaption(target.selectedTabCaption()));
+        ++imported;
+    }
+    if (!stopped) {
+        FinishImport(target);
+        return true;
+    }
+    const int total = int(entries.size());
+    FinishImport(target, kStatusImportedCount.arg(imported).arg(total));
+    MsgBox(kImportStopped.arg(imported).arg(total).arg(*stopped), Msg::OkOnly | Msg::Exclamation);
+    return true;
 }
 
 }  // namespace
 
-void ImportParcelsOldFormat(ImportTarget& target, const xml::Document& document, ParcelFileKind kind)
+bool ImportParcelsOldFormat(ImportTarget& target, const xml::Document& document, ParcelFileKind kind)
 {
-    RunParcelImport(target, document, {Format::Old, kind});
+    return RunParcelImport(target, document, {Format::Old, kind});
 }
 
-void ImportParcelsNewFormat(ImportTarget& target, const xml::Document& document, ParcelFileKind kind)
+bool ImportParcelsNewFormat(ImportTarget& target, const xml::Document& document, ParcelFileKind kind)
 {
-    RunParcelImport(target, document, {Format::New, kind});
+    return RunParcelImport(target, document, {Format::New, kind});
 }
 
-void ImportParcelsCurrentFormat(ImportTarget& target, const xml::Document& document)
+bool ImportParcelsCurrentFormat(ImportTarget& target, const xml::Document& document)
 {
-    RunParcelImport(target, document, {Format::Current});
+    return RunParcelImport(target, document, {Format::Current});
 }
 
-void ImportLandRecords(ImportTarget& target, const xml::Document& document)
+bool ImportLandRecords(ImportTarget& target, const xml::Document& document)
 {
-    RunParcelImport(target, document, {Format::Current, ParcelFileKind::TerritoryPlan, true});
+    return RunParcelImport(target, document, {Format::Current, ParcelFileKind::TerritoryPlan, true});
 }

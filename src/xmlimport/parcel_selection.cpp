@@ -5,6 +5,7 @@
 #include "app/utilities/number_helpers.h"
 #include "platform/xml_document.h"
 #include "xmlimport/import_state.h"
+#include "xmlimport/import_steps.h"
 #include "xmlimport/import_target.h"
 #include "xmlimport/texts.h"
 
@@ -273,14 +274,14 @@ bool ParcelSelectionModel::accept(int tabCount, bool separateTabs, int partsOpti
     }
     if (m_subEntries) {
         SubEntryList = list;
-        if (ImportToSeparateTabs && SingleLandUseChosen && tabCount + checked > 255) {
+        if (ImportToSeparateTabs && SingleLandUseChosen && tabCount + checked > kMaxTabs) {
             if (message)
                 *message = kTooManyTabs;
             return false;
         }
     } else {
         ParcelSelectionList = list;
-        if (separateTabs && tabCount + checked + 1 > 255) {
+        if (separateTabs && tabCount + checked + 1 > kMaxTabs) {
             if (message)
                 *message = kTooManyTabs;
             return false;

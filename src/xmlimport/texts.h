@@ -35,6 +35,27 @@ inline const QString kFilledAddSection = QStringLiteral(
 inline const QString kFilledCancelImport = QStringLiteral(
     "В разделе \"%1\" данные уже заполнены. Очистить все имеющиеся данные - нажмите \"Да\", некоторые "
     "значения полей будут перезаписаны - \"Нет\", отменить импорт - \"Отмена\".");
+// An import that would fill nothing. %1: the schema version ("02"); %1 of
+// the second: the selected tab's caption.
+inline const QString kNoFieldsForFile = QStringLiteral(
+    "Импорт не выполнен: в документе версии %1 нет полей, которые заполняются из XML-файла этого вида.");
+inline const QString kNothingInFile =
+    QStringLiteral("Импорт не выполнен: в XML-файле нет сведений для полей раздела \"%1\".");
+// No further instance. %1: one of the reasons below.
+inline const QString kCannotAddInstance =
+    QStringLiteral("Новый раздел не может быть добавлен: %1. Импорт не выполнен, данные раздела не изменены.");
+// %1 entries of %2 imported; %3: the reason.
+inline const QString kImportStopped = QStringLiteral(
+    "Импортировано участков: %1 из %2. Остальные не импортированы, т.к. новый раздел не может быть добавлен: %3.");
+inline const QString kStatusImportedCount = QStringLiteral("Импортировано участков: %1 из %2.");
+// Reasons; %1: the limit, or the section's tab name (and %2 the limit).
+inline const QString kReasonTabLimit =
+    QStringLiteral("открыто максимально допустимое количество разделов (%1)");
+inline const QString kReasonInstanceLimit =
+    QStringLiteral("в разделе \"%1\" уже максимально допустимое количество экземпляров (%2)");
+inline const QString kReasonSingleInstance =
+    QStringLiteral("раздел \"%1\" может быть в документе только в одном экземпляре");
+inline const QString kReasonNotAdded = QStringLiteral("раздел \"%1\" не был добавлен");
 
 // Capital-construction objects.
 inline const QString kNoObject = QStringLiteral(

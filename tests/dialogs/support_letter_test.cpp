@@ -163,7 +163,11 @@ TEST(SupportLetter, TellsTheOutcomeOfASending)
         {MailError::Refused, LetterText::LimitExceeded, Msg::Exclamation, LetterText::ErrorStatus, true, false},
         {MailError::LoginRefused, LetterText::ServerRefused, Msg::Exclamation, LetterText::ErrorStatus, true, false},
         {MailError::AttachmentUnreadable, LetterText::FileBusy, Msg::Exclamation, LetterText::ErrorStatus, true, false},
-        {MailError::Other, LetterText::FileBusy, Msg::Exclamation, LetterText::ErrorStatus, true, false},
+        // A certificate the server shows is no connection problem, and a
+        // failure of another kind no busy file.
+        {MailError::CertificateRejected, LetterText::CertificateRejected, Msg::Exclamation, LetterText::ErrorStatus, true,
+         false},
+        {MailError::Other, LetterText::SendFailed, Msg::Exclamation, LetterText::ErrorStatus, true, false},
     };
     for (const Case& c : cases) {
         const LetterSendOutcome o = OutcomeOfSending({c.error, {}});
@@ -172,6 +176,11 @@ TEST(SupportLetter, TellsTheOutcomeOfASending)
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.statusBeforeBox, c.before);
         EXPECT_EQ(o.closeWindow, c.close);
+        // The transport's reason follows the message of every failure.
+        if (c.error != MailError::None) {
+            EXPECT_EQ(OutcomeOfSending({c.error, QStringLiteral(" the reason ")}).message,
+                      c.message + QStringLiteral("\n\nПричина: the reason"));
+        }
     }
     // Incomplete settings are named, and nothing claims success.
     SaveAppSetting(SettingsSection::Mail, SettingsKey::SmtpServer, QStringLiteral("smtp.example.org"));

@@ -32,13 +32,14 @@ public:
 class RecordingSender : public MailSender {
 public:
     MailError answer = MailError::None;
+    QString detail;
     QList<MailMessage> sent;
     QList<MailServer> servers;
     MailSendResult send(const MailServer& server, const MailMessage& message) override
     {
         servers.append(server);
         sent.append(message);
-        return {answer, {}};
+        return {answer, detail};
     }
 };
 
@@ -141,11 +142,12 @@ TEST_F(LetterWindowTest, RefusalsStopBeforeSendingAndFailuresKeepTheWindow)
 
     // Yes sends without it; the server cannot be reached: the window stays.
     sender.answer = MailError::ConnectFailed;
+    sender.detail = QStringLiteral("Could not connect to server");
     asker.push(Msg::Yes);
     w.Ok_Click();
     ASSERT_EQ(sender.sent.size(), 1);
     EXPECT_EQ(sender.sent[0].attachments, QStringList{zipPath()});
-    EXPECT_EQ(asker.texts.takeLast(), LetterText::ConnectFailed);
+    EXPECT_EQ(asker.texts.takeLast(), LetterText::ConnectFailed + QStringLiteral("\n\nПричина: Could not connect to server"));
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_TRUE(w.Ok->isEnabled());
     EXPECT_TRUE(QFileInfo::exists(zipPath()));
@@ -167,6 +169,7 @@ TEST_F(LetterWindowTest, ClosingRemovesTheArchiveButNotAFileChosenInItsPlace)
         EXPECT_EQ(GetAppSetting(SettingsSection::User, SettingsKey::MailFile), tmp.path());
         w.Command2_Click(0);
         EXPECT_EQ(asker.texts, QStringList{LetterText::ClearQuestion});
+        EXPECT_EQ(asker.styles, QList<int>{Msg::YesNo | Msg::Question | Msg::DefaultButton2});  // "Нет" preselected
         EXPECT_TRUE(w.attachmentPath(0).isEmpty());
         w.show();
         QTest::keyClick(w.Text1, Qt::Key_Escape);

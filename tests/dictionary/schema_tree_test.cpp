@@ -51,10 +51,16 @@ TEST_F(SmallSchemaTree, RootChildrenCarryTheMarks)
                                        "AO Version",
                                        "A Code",
                                    }));
-    // A group line gives its last word to the paths below it.
-    const int alternative = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/узлов)"));
-    ASSERT_GE(alternative, 0);
+    // A group line stands for no element: the elements below it have the
+    // paths the field tables carry, and the line itself its parent's path.
+    const int a1 = SchemaNodeAt(tree, QStringLiteral("KAISToGKN/A1"));
+    ASSERT_GE(a1, 0);
+    const int alternative = tree.nodes[size_t(a1)].parent;
+    EXPECT_EQ(tree.nodes[size_t(alternative)].role, SchemaNodeRole::Group);
     EXPECT_EQ(SchemaChildTexts(tree, alternative), (QStringList{"O A1", "O A2"}));
+    EXPECT_EQ(GetNodePath(tree, alternative), QStringLiteral("KAISToGKN"));
+    EXPECT_GE(SchemaNodeAt(tree, QStringLiteral("KAISToGKN/G1")), 0);     // below the optional group
+    EXPECT_EQ(SchemaNodeAt(tree, QStringLiteral("KAISToGKN/узлов)/A1")), -1);
 }
 
 TEST_F(SmallSchemaTree, ElementChildrenComeInOrderFacetsContentAttributesValues)

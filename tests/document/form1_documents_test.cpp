@@ -15,6 +15,7 @@
 #include "editor/windows/form1.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
+#include "support/fresh_program.h"
 #include "support/scripted_asker.h"
 
 namespace {
@@ -25,12 +26,7 @@ const QString kApplication = QStringLiteral("ТИТНомерЗаявки");
 struct DocumentWindowTest : ::testing::Test {
     void SetUp() override
     {
-        SectionInstances.clear();
-        DocumentModified = false;
-        QDir(ProgramFolder()).removeRecursively();
-        QDir().mkpath(ProgramFolder());
-        for (int i = 0; i < 10; ++i)
-            SaveAppSetting("User", QString("LastFiles%1").arg(i), QString());
+        StartWithFreshProgramFolder();
         window = std::make_unique<Form1>(def);
         InstallDocumentServices(*window);
         SetDocumentFileChooser([this](QWidget*, const QString&) { return chosen; });

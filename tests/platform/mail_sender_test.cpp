@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 
+#include <curl/curl.h>
+
 #include "platform/mail_sender.h"
 #include "support/qt_printers.h"
 
@@ -134,4 +136,22 @@ TEST(MailSender, SendsNothingWhenNotConfigured)
         m.to = c.to;
         EXPECT_EQ(sender.send(c.server, m).error, MailError::NotConfigured);
     }
+}
+
+TEST(MailSender, TellsACertificateFailureFromAConnectionFailure)
+{
+    const std::pair<CURLcode, MailError> cases[] = {
+        {CURLE_OK, MailError::None},
+        {CURLE_PEER_FAILED_VERIFICATION, MailError::CertificateRejected},
+        {CURLE_SSL_CACERT_BADFILE, MailError::CertificateRejected},
+        {CURLE_SSL_ISSUER_ERROR, MailError::CertificateRejected},
+        {CURLE_COULDNT_CONNECT, MailError::ConnectFailed},
+        {CURLE_COULDNT_RESOLVE_HOST, MailError::ConnectFailed},
+        {CURLE_USE_SSL_FAILED, MailError::ConnectFailed},  // the server offers no secure connection
+        {CURLE_LOGIN_DENIED, MailError::LoginRefused},
+        {CURLE_SEND_ERROR, MailError::Refused},
+        {CURLE_READ_ERROR, MailError::Other},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(MailErrorOfTransportCode(code), error) << code;
 }

@@ -108,7 +108,13 @@ TEST_F(ExportProtocolTest, ExportsADocumentOfVersion05)
     d.set("ЗУНомер", 1, QStringLiteral("50:01:0000000:1"));
     d.set("ЗУНомер", 3, QStringLiteral("50:01:0000000:2"));
     d.setTable("ЗУУчНомераЕГРОКН", 1, {{"№", "Учетный номер"}, {"1", "50.01.1.5"}, {"2", ""}});
-    // Alternatives: the branch that holds something else wins, else the first.
+    // Alternatives: the branch that holds something else, or where another
+    // available field goes, wins; else the first. Buildings on heritage
+    // objects, newly identified (2) and included (1).
+    d.set("НВидОбъекта", 1, QStringLiteral("Здание"));
+    d.set("НВидОбъекта", 3, QStringLiteral("Здание"));
+    d.set("ЗУКультурВид", 1, QStringLiteral("2"));
+    d.set("ЗУКультурВид", 3, QStringLiteral("1"));
     d.set("ЗУРегНомЕГРОКН", 1, QStringLiteral("123"));
     d.set("ЗУДатаЕГРОКН", 1, QStringLiteral("01.01.2000"));
     d.set("ЗУРегНомЕГРОКН", 3, QStringLiteral("77"));
@@ -280,7 +286,10 @@ TEST_F(ExportProtocolTest, FieldValuesOfEachKind)
     // A file field: every file its own element, the kind copied along.
     d.set("ДокументИзоРВид", 1, QStringLiteral("01"));
     d.set("ДокументИзоТ", 1, QStringLiteral("C:\\Скан\\a.pdf| |/home/u/b.pdf"));
-    // Check boxes: ticked is true, unticked is left out.
+    // Check boxes: ticked is true, unticked is left out (a non-residential
+    // room has the box).
+    d.set("НВидОбъекта", 1, QStringLiteral("002001003000"));
+    d.set("НВидНазначения", 1, QStringLiteral("206001000000"));
     d.set("ННазначениеНежил", 1, QStringLiteral("ДА"));
     d.set("ННазначениеНежил", 2, QStringLiteral("НЕТ"));
     d.set("ЗУНомер", 2, QStringLiteral("50:01:0000000:2"));
@@ -329,4 +338,59 @@ TEST_F(ExportProtocolTest, AddressesOfVersion02FillTheirPositionalElement)
     EXPECT_EQ(Text(doc, "//Person/Location/Region"), "99");  // no region named
     EXPECT_EQ(Count(doc, "//Person/Location/Street"), 0u);
     ExpectNoEmptyElements(doc);
+}
+
+TEST_F(ExportProtocolTest, HiredHouseMarksChooseTheirElementAndItsRequiredFieldsCountOnlyWhenGiven)
+{
+    const QString parties = QStringLiteral("Администрация и застройщик");
+    struct Case {
+        const char* use;
+        const char* mark;  // text or code of dMunicipalHouse
+        bool withParties;
+        const char* hiredHouse;  // the element as written, "" for none
+        int objectErrors;
+        int objectWarnings;
+    };
+    const Case cases[] = {
+        // Not a hired house at all: nothing, and nothing is missing.
+        {"", "", false, "", 0, 0},
+        // Given in part: what it requires is missing.
+        {"Социальное использование", "", false,
+         "<HiredHouse><UseHiredHouse>Социальное использование</UseHiredHouse></HiredHouse>", 1, 0},
+        // An act has no contract parties: the element alone, the parties left out.
+        {"", "ActBuilding", true, "<HiredHouse><MunicipalHouse><ActBuilding/></MunicipalHouse></HiredHouse>", 1, 1},
+        {"", "Решение собственника земельного участка, находящегося в частной собственности, о строительстве наемного дома",
+         false, "<HiredHouse><OwnerHouse><OwnerDecision/></OwnerHouse></HiredHouse>", 1, 0},
+        // Contracts carry their parties under the chosen element.
+        {"", "ContractDevelopment", true,
+         "<HiredHouse><MunicipalHouse><ContractDevelopment><ContractName>Администрация и застройщик</ContractName>"
+         "</ContractDevelopment></MunicipalHouse></HiredHouse>", 1, 0},
+        {"Коммерческое использование", "ContractSupport", true,
+         "<HiredHouse><UseHiredHouse>Коммерческое использование</UseHiredHouse><OwnerHouse><ContractSupport>"
+         "<ContractName>Администрация и застройщик</ContractName></ContractSupport></OwnerHouse></HiredHouse>", 0, 0},
+        // A mark that names no element finds no place, and says so.
+        {"", "Иное решение", false, "", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        SetUp();
+        ContentDocument d(5);
+        d.set("ЗУНомер", 1, QStringLiteral("69:40:0100001:15"));
+        d.set("НВидОбъекта", 1, QStringLiteral("Земельный участок"));
+        d.set("ЗУВидИспользования", 1, QStringLiteral("Для индивидуального жилищного строительства"));
+        d.set("ЗУАдресНовоеXML", 1, QStringLiteral("<Location><adrInp2:Region>69!Тверская обл</adrInp2:Region></Location>"));
+        d.set("ЗдВидИспользования", 1, QString::fromUtf8(c.use));
+        d.set("ЗдОтметка", 1, QString::fromUtf8(c.mark));
+        if (c.withParties)
+            d.set("ЗдСтороныДоговора", 1, parties);
+
+        const xml::Document doc = BuildOfficialXml(d.document(), ExportContextOf(d.document()));
+        const xml::Node house = doc.selectSingleNode(QStringLiteral("KAISToGKN/Objects/Object/HiredHouse"));
+        const QString root = QStringLiteral(" xmlns=\"urn://x-artefacts-rosreestr-ru/incoming/kais-to-gkn/5.0.4\"");
+        EXPECT_EQ(house ? house.xml().remove(root) : QString(), QString::fromUtf8(c.hiredHouse));
+        const QStringList objectLines = lines().filter(QStringLiteral("в разделе \"Объекты недвижимости\""));
+        EXPECT_EQ(objectLines.filter(QStringLiteral("Ошибка")).size(), c.objectErrors) << objectLines.join(u'\n').toStdString();
+        EXPECT_EQ(objectLines.filter(QStringLiteral("Предупреждение")).size(), c.objectWarnings)
+            << objectLines.join(u'\n').toStdString();
+    }
 }

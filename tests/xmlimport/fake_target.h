@@ -106,17 +106,30 @@ public:
     {
         return added.count({section, instance}) > 0;
     }
-    void addSection(bool) override
+    int instanceCount(int section) const override
     {
-        const QString key = selectedTabKey();
-        const int s = def.НомерРаздела(key);
         int last = 0;
         for (const auto& [sec, inst] : added)
-            if (sec == s)
+            if (sec == section)
                 last = std::max(last, inst);
-        if (int(tabs.size()) >= maxTabs || (last >= 1 && !def.Sections.SeveralInstances[s]))
-            return;
-        openTab(key, last + 1);
+        return last;
+    }
+    // As the main window: the selected tab's instance when it is not in the
+    // document yet, else a new one after the last.
+    bool addSection(bool) override
+    {
+        const Tab tab = tabs.at(size_t(selected));
+        const int s = def.НомерРаздела(tab.key);
+        if (int(tabs.size()) >= maxTabs)
+            return false;
+        if (!isInstanceAdded(s, tab.instance)) {
+            added.insert({s, tab.instance});
+            return true;
+        }
+        if (!def.Sections.SeveralInstances[s])
+            return false;
+        openTab(tab.key, instanceCount(s) + 1);
+        return true;
     }
     void clearInstance(const QString& key, int instance) override
     {

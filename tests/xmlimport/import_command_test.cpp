@@ -104,7 +104,7 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 }  // namespace
 
-TEST(ImportXmlDocument, ModifiedAfterAnyImporterUnchangedAfterARefusal)
+TEST(ImportXmlDocument, ARefusedImportLeavesTheModifiedFlagAlone)
 {
     ScriptedAsker asker;
     RefusingTarget target;
@@ -115,11 +115,11 @@ TEST(ImportXmlDocument, ModifiedAfterAnyImporterUnchangedAfterARefusal)
     ASSERT_EQ(asker.texts.size(), 1);
     EXPECT_EQ(asker.texts[0], ImportTexts::kNoVersion);
 
-    // The parcel importer refuses the tab, yet the document counts as changed.
+    // The parcel importer refuses the tab: nothing changed, nothing marked.
     xml::Document plan;
     ASSERT_TRUE(plan.loadXml(QStringLiteral("<Region_Cadastr Version='08'><Parcel/></Region_Cadastr>")));
-    EXPECT_TRUE(ImportXmlDocument(target, plan));
-    EXPECT_TRUE(target.modified);
+    EXPECT_FALSE(ImportXmlDocument(target, plan));
+    EXPECT_FALSE(target.modified);
     EXPECT_EQ(asker.texts.size(), 2);
     EXPECT_EQ(target.finished, 0);
 }
@@ -167,6 +167,8 @@ TEST(ImportCadastralXml, DialogFolderFilterIndexAndCancel)
     ScriptedAsker asker;
     RefusingTarget target;
     sImpPath = dir.filePath(QStringLiteral("missing"));
+    // No filter index remembered from an earlier import.
+    SaveAppSetting(QStringLiteral("User"), QStringLiteral("iImpExt1"), QString());
     QString shownFolder;
     int shownIndex = 0;
     QString shownFilter;

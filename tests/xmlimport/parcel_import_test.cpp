@@ -179,14 +179,15 @@ TEST(ImportParcels, FilledInstanceQuestionAndCancelledSelection)
         EXPECT_EQ(t.finished, 0);
     }
     {
-        // Several instances: Yes clears, then a cancelled selection skips the closing steps.
+        // Several instances: Yes, then a cancelled selection: nothing is
+        // cleared and the closing steps are skipped.
         ScriptedAsker asker({Msg::Yes});
         OldTarget t(2);
         t.setValueOf(QStringLiteral("ЗУПрочее"), QStringLiteral("x"));
         t.onSelection = [] { DialogAccepted = false; };
-        ImportParcelsNewFormat(t, Parse(kOldPlan), ParcelFileKind::TerritoryPlan);
+        EXPECT_FALSE(ImportParcelsOldFormat(t, Parse(kOldPlan), ParcelFileKind::TerritoryPlan));
         EXPECT_EQ(asker.texts, QStringList{ImportTexts::kFilledAddSection.arg(kParcels)});
-        EXPECT_EQ(t.valueOf(QStringLiteral("ЗУПрочее")), QString());
+        EXPECT_EQ(t.valueOf(QStringLiteral("ЗУПрочее")), QStringLiteral("x"));
         EXPECT_EQ(t.finished, 0);
         EXPECT_NE(t.statuses.last(), ImportTexts::kStatusDone);
     }
@@ -271,21 +272,6 @@ TEST(ImportParcelsCurrentFormat, DeeplyNestedFileDoesNotExhaustTheStack)
     ImportParcelsCurrentFormat(t, doc);
     EXPECT_EQ(t.valueOf(QStringLiteral("ЗУНомер")), QStringLiteral("1:1"));
     EXPECT_EQ(t.valueOf(QStringLiteral("ЗУТекст")), QStringLiteral("x"));
-}
-
-TEST(ImportLandRecords, ChosenRecordsAnnouncedWithoutQuestionOrFilling)
-{
-    ScriptedAsker asker;
-    OldTarget t(5);
-    t.setValueOf(QStringLiteral("ЗУПрочее"), QStringLiteral("x"));
-    t.onSelection = Choose(QStringLiteral("/*/0/*/1"));
-    ImportLandRecords(t, Parse(QStringLiteral("<extract_cadastral_plan_territory><land_record/><land_record/>"
-                                              "</extract_cadastral_plan_territory>")));
-    EXPECT_TRUE(asker.texts.isEmpty());
-    EXPECT_EQ(t.tabs.size(), 1u);
-    EXPECT_TRUE(t.statuses.contains(ImportTexts::kStatusParcel + "2"));
-    EXPECT_EQ(t.values.size(), 1u);
-    EXPECT_EQ(t.finished, 1);
 }
 
 namespace {

@@ -95,7 +95,7 @@ bool FieldCopy::copyTable(int row)
     if (!HasNoData(*target)) {
         const QString question =
             kTablePrefix + u'"' + m_fields[size_t(row)].Caption + u'"' + kTableFilled;
-        switch (MsgBox(question, Msg::YesNoCancel | Msg::Question)) {
+        switch (MsgBox(question, Msg::YesNoCancel | Msg::Question | Msg::DefaultButton2)) {
         case Msg::Yes: m_host.clearGrid(*target); break;
         case Msg::No: append = true; break;
         default:
@@ -139,14 +139,14 @@ bool FieldCopy::copyValue(int row)
                 return false;
             }
         } else if (!m_all) {
-            switch (MsgBox(kFieldFilledThree, Msg::YesNoCancel | Msg::Question)) {
+            switch (MsgBox(kFieldFilledThree, Msg::YesNoCancel | Msg::Question | Msg::DefaultButton2)) {
             case Msg::Yes: break;
             case Msg::No: extend = true; break;
             default: m_host.setStatus(kCancelled); return false;
             }
         } else {
             if (m_choice == AllChoice::NotAsked) {
-                const int answer = MsgBox(kAllFieldsChoice, Msg::YesNoCancel | Msg::Question);
+                const int answer = MsgBox(kAllFieldsChoice, Msg::YesNoCancel | Msg::Question | Msg::DefaultButton2);
                 m_choice = answer == Msg::Yes ? AllChoice::Clear : answer == Msg::No ? AllChoice::Extend : AllChoice::Cancel;
             }
             extend = m_choice == AllChoice::Extend;

@@ -51,7 +51,8 @@ public:
     std::optional<int> pickSource(const QString& caption, const QString& frameCaption,
                                   const QList<ListPickerRow>& rows) override
     {
-        if (!ShowListPicker(&m_form, ListKind::CopyFromInstance, caption, frameCaption, rows, {}))
+        if (!ShowListPicker(&m_form, ListKind::CopyFromInstance, caption, frameCaption, rows,
+                            [this] { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); }))
             return std::nullopt;
         return DialogValue;
     }

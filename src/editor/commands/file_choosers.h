@@ -93,7 +93,8 @@ QString editПроверкаИмениФайла(const QString& name, QString& b
 namespace ChooserTexts {
 inline const QString ChooseFile = QStringLiteral("Выберите файл");
 inline const QString XmlFilter = QStringLiteral("Все файлы (*.*)|*.*|XML-файл|*.xml");
-inline const QString KladrFilter = QStringLiteral("Все файлы (*.*)|*.*|Файл базы данных *.mdb|*.mdb");
+// The address database is the SQLite file "kladr.sqlite" made by the KLADR importer.
+inline const QString KladrFilter = QStringLiteral("Все файлы (*.*)|*.*|Файл базы данных КЛАДР|*.sqlite");
 inline const QString ChooseXml = QStringLiteral("Выберите XML-файл...");
 inline const QString ChooseKladr = QStringLiteral("Выберите файл КЛАДР...");
 inline const QString XmlChosen = QStringLiteral("XML-файл успешно выбран.");

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "editor/fields/archive_list.h"
-#include "editor/fields/field_dependencies.h"
+#include "definition/field_dependencies.h"
 #include "editor/fields/main_field_workers.h"
 
 class Form1;

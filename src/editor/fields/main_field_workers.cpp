@@ -15,7 +15,7 @@
 #include "definition/document_definition.h"
 #include "dictionary/frm_clsf.h"
 #include "dictionary/texts.h"
-#include "editor/fields/field_dependencies.h"
+#include "definition/field_dependencies.h"
 #include "editor/fields/field_rules.h"
 #include "editor/fields/texts.h"
 #include "platform/fso.h"

@@ -40,6 +40,26 @@ DocumentFileChooser& FileChooser()
     return chooser;
 }
 
+DocumentFileChooser& SaveChooser()
+{
+    static DocumentFileChooser chooser;
+    return chooser;
+}
+
+// The open or save dialog, or the chooser a test put in its place.
+std::optional<QString> ChooseDocumentFile(const DocumentFileChooser& chooser, QWidget* parent, const QString& start,
+                                          bool save)
+{
+    if (chooser)
+        return chooser(parent, start);
+    const QString path =
+        save ? QFileDialog::getSaveFileName(parent, DocTexts::kSaveAsTitle, start, DocTexts::kSaveAsFilter)
+             : QFileDialog::getOpenFileName(parent, DocTexts::kOpenTitle, start, DocTexts::kOpenFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 class Form1DocumentWindow final : public DocumentWindow {
 public:
     explicit Form1DocumentWindow(Form1& form) : m_form(form) {}
@@ -98,12 +118,11 @@ public:
     void setLastDocumentFolder(const QString& folder) override { LastDocumentFolder = folder; }
     std::optional<QString> chooseFileToOpen(const QString& startFolder) override
     {
-        if (FileChooser())
-            return FileChooser()(&m_form, startFolder);
-        const QString path = QFileDialog::getOpenFileName(&m_form, DocTexts::kOpenTitle, startFolder, DocTexts::kOpenFilter);
-        if (path.isEmpty())
-            return std::nullopt;
-        return path;
+        return ChooseDocumentFile(FileChooser(), &m_form, startFolder, false);
+    }
+    std::optional<QString> chooseFileToSave(const QString& proposedPath) override
+    {
+        return ChooseDocumentFile(SaveChooser(), &m_form, proposedPath, true);
     }
     // An XML file chosen in the Open dialog is imported into the open document.
     void openXmlFile(const QString& path) override
@@ -404,6 +423,7 @@ void Form1DocumentWindow::documentSaved()
 }  // namespace
 
 void SetDocumentFileChooser(DocumentFileChooser chooser) { FileChooser() = std::move(chooser); }
+void SetDocumentSaveChooser(DocumentFileChooser chooser) { SaveChooser() = std::move(chooser); }
 
 namespace {
 QHash<const Form1*, DocumentSession*>& Sessions()
@@ -435,6 +455,7 @@ void InstallDocumentServices(Form1& form)
     s.askSaveDocument = [session] { return session->СохранитьСпросить(); };
     s.openDocumentCommand = [session] { session->OpenDocumentCommand(); };
     s.saveDocumentCommand = [session] { session->SaveDocumentCommand(); };
+    s.saveDocumentAs = [session] { session->SaveDocumentAs(); };
     s.openRecentDocument = [session](const QString& path) { session->OpenRecentPath(path); };
     s.documentPath = [session] { return session->mainSFile(); };
     s.loadFieldLists = [window](bool newestOnly, int section) { window->loadFieldLists(newestOnly, section); };

@@ -19,3 +19,5 @@ void ПоследнийФайл(Form1& window);
 // in its place (nullptr restores the dialog). Nothing means Cancel.
 using DocumentFileChooser = std::function<std::optional<QString>(QWidget* parent, const QString& startFolder)>;
 void SetDocumentFileChooser(DocumentFileChooser chooser);
+// The same for the save dialog of Save as; it gets the proposed path.
+void SetDocumentSaveChooser(DocumentFileChooser chooser);

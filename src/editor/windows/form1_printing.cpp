@@ -5,6 +5,7 @@
 #include "dialogs/print_dialogs.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
+#include "editor/windows/print_commands.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ void RunPrintCommand(Form1& window, int command, const SectionPrinter& printer)
     case Command::PrintAllWord: PrintSectionsOf(window, PrintTool::Word, false, printer); break;
     case Command::PrintAllWriter: PrintSectionsOf(window, PrintTool::Writer, false, printer); break;
     case Command::PrintSectionWriter: PrintCurrentSectionOf(window, PrintTool::Writer, printer); break;
+    case Command::JoinWord: JoinPrintedSections(window, window.document().printMarks(), false); break;
+    case Command::JoinWriter: JoinPrintedSections(window, window.document().printMarks(), true); break;
+    case Command::ConvertPdf: ConvertSectionsToPdf(window, window.document().printMarks()); break;
+    case Command::OpenPrintTemplate: OpenPrintTemplate(window); break;
     default: break;
     }
 }

@@ -17,6 +17,4 @@ void PrintCurrentSectionOf(Form1& window, PrintTool tool, const SectionPrinter& 
 // Form1.PrintSectionsWord and Form1.PrintSectionsWriter.
 void PrintSectionsOf(Form1& window, PrintTool tool, bool alreadyMarked, const SectionPrinter& printer = {});
 // The items of the Print drop-down other than "PrintOne" (a Command value).
-// Joining printed documents, the print template and the PDF conversion
-// work on printed documents and need a printer: they do nothing here.
 void RunPrintCommand(Form1& window, int command, const SectionPrinter& printer = {});

@@ -13,6 +13,8 @@
 #include "app/process_names.h"
 #include "app/program_folder.h"
 #include "dialogs/print_choices.h"
+#include "dialogs/print_documents.h"
+#include "dialogs/texts.h"
 #include "document/texts.h"
 #include "editor/windows/control_values.h"
 #include "editor/windows/form1.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-// A value as the field shows it.
+// A value as its field shows it.
 QString ShownText(const QString& value, ValueForm form)
 {
     switch (form) {
@@ -50,25 +52,27 @@ void AppendGrid(QTextCursor& cursor, const DocumentDefinition& def, int fieldRow
     cursor.movePosition(QTextCursor::End);
 }
 
-// The captions and values of one section instance, in the order of its
-// fields, from the document.
-QTextDocument* InstanceDocument(Form1& window, int section, int instance, QObject* parent)
+}  // namespace
+
+void AppendSectionInstance(QTextCursor& cursor, Form1& window, int section, int instance)
 {
-    auto* doc = new QTextDocument(parent);
-    QTextCursor cursor(doc);
     const DocumentDefinition& def = window.definition();
-    const EditedDocument& document = window.document();
     const SectionList& sections = def.Sections;
     QString title = sections.SectionTitle.value(section);
     if (instance > 1)
         title += QStringLiteral(" (%1)").arg(instance);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    // New blocks get a plain format, so that a page break before the
+    // instance does not repeat on every line of it.
+    const QTextBlockFormat plain;
     cursor.insertText(title, bold);
-    cursor.insertBlock();
+    cursor.insertBlock(plain);
     if (section < 0 || section + 1 >= int(def.SectionFirstField.size()))
-        return doc;
+        return;
     const int last = std::min(def.SectionFirstField[size_t(section) + 1], int(def.Fields.size()));
+    // Every instance is printed from the document, on show or not.
+    const EditedDocument& document = window.document();
     for (int r = std::max(def.SectionFirstField[size_t(section)], 0); r < last; ++r) {
         const FieldDefinition& f = def.Fields[size_t(r)];
         const int element = ElementNumber(instance, r);
@@ -77,31 +81,43 @@ QTextDocument* InstanceDocument(Form1& window, int section, int instance, QObjec
         if ((ElementFamilyForKind(f.Kind, f.Lines).isEmpty() && form != ValueForm::Computed)
             || f.Caption.trimmed().isEmpty())
             continue;
-        cursor.insertBlock();
+        cursor.insertBlock(plain);
         cursor.insertText(f.Caption.trimmed(), bold);
         if (form == ValueForm::Table) {
-            cursor.insertBlock();
+            cursor.insertBlock(plain);
             AppendGrid(cursor, def, r, document.grid(element));
             continue;
         }
-        cursor.insertText(QStringLiteral(": ") + ShownText(document.value(element), form));
+        cursor.insertText(QStringLiteral(": ") + ShownText(document.value(element), form), QTextCharFormat());
     }
-    return doc;
 }
 
-}  // namespace
+QString InstanceFieldText(Form1& window, int element)
+{
+    return ShownText(window.fieldValue(element), window.document().form(element));
+}
+
+SectionContent Form1SectionContent(Form1& window)
+{
+    Form1* w = &window;
+    return [w](QTextCursor& cursor, int section, int instance) { AppendSectionInstance(cursor, *w, section, instance); };
+}
+
+QString PrintedSectionsFolder() { return JoinPath(ProgramFolder(), WordDocsFolderName); }
+
+QString PrintedSectionsName(Form1& window)
+{
+    const QString name = TheFso().GetBaseName(window.TextFile ? window.TextFile->text().trimmed() : QString());
+    return name.isEmpty() ? DocDefaultName : name;
+}
 
 QString PrintedSectionPath(Form1& window, PrintTool tool, int section, int instance)
 {
-    const QString folder = JoinPath(ProgramFolder(), WordDocsFolderName);
+    const QString folder = PrintedSectionsFolder();
     if (!QDir().mkpath(folder))
         return {};
-    QString name = window.TextFile ? window.TextFile->text().trimmed() : QString();
-    name = TheFso().GetBaseName(name);
-    if (name.isEmpty())
-        name = DocDefaultName;
-    return PrintedSectionFile(folder, name, window.definition().Sections.TabName.value(section), instance,
-                              tool == PrintTool::Writer);
+    return PrintedSectionFile(folder, PrintedSectionsName(window), window.definition().Sections.TabName.value(section),
+                              instance, tool == PrintTool::Writer);
 }
 
 SectionPrinter Form1SectionPrinter(Form1& window)
@@ -110,17 +126,15 @@ SectionPrinter Form1SectionPrinter(Form1& window)
     return [w](PrintTool tool, int section, int instance) {
         const QString path = PrintedSectionPath(*w, tool, section, instance);
         if (path.isEmpty()) {
-            MsgBox(QStringLiteral("Не удалось создать папку \"") + WordDocsFolderName + QStringLiteral("\"."),
-                   Msg::Exclamation);
+            MsgBox(PrintText::FolderFailed.arg(WordDocsFolderName), Msg::Exclamation);
             return;
         }
-        QTextDocument* doc = InstanceDocument(*w, section, instance, nullptr);
-        QTextDocumentWriter writer(path, tool == PrintTool::Writer ? QByteArray("odf") : QByteArray("html"));
-        const bool written = writer.write(doc);
-        delete doc;
-        if (written)
+        const auto document = ComposePrintDocument({{section, instance}}, Form1SectionContent(*w));
+        QString error;
+        if (WritePrintDocument(*document, path, tool == PrintTool::Writer ? PrintFormat::Writer : PrintFormat::Word,
+                               &error))
             ShellOpen(path);
         else
-            MsgBox(QStringLiteral("Не удалось записать файл печати: ") + path, Msg::Exclamation);
+            MsgBox(PrintText::WriteFailed.arg(path, error), Msg::Exclamation);
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "dialogs/print_documents.h"
 #include "editor/windows/form1_printing.h"
 
 class Form1;
@@ -12,6 +13,18 @@ class Form1;
 // documents are OpenDocument text (".odt"); Word documents are HTML saved as
 // ".doc", which Word and Writer both open.
 SectionPrinter Form1SectionPrinter(Form1& window);
+
+// The captions and values of one section instance, in the order of its
+// fields, with its tables; the content of every print document.
+void AppendSectionInstance(QTextCursor& cursor, Form1& window, int section, int instance);
+SectionContent Form1SectionContent(Form1& window);
+// The text of a field as printed.
+QString InstanceFieldText(Form1& window, int element);
+
+// The folder of the print documents ("Документы ГРТ" in the program folder)
+// and the beginning their names share (the document's name, else "Реестр").
+QString PrintedSectionsFolder();
+QString PrintedSectionsName(Form1& window);
 
 // The file one instance is printed to (folder made when missing); "" when the
 // folder cannot be made.

@@ -96,7 +96,8 @@ public:
         QList<ListPickerRow> rows;
         for (int i = 0; i < items.size(); ++i)
             rows.append({items[i], i});
-        if (!ShowListPicker(&m_form, ListKind::LoadFromSnapshot, caption, frameCaption, rows, {}))
+        if (!ShowListPicker(&m_form, ListKind::LoadFromSnapshot, caption, frameCaption, rows,
+                            [this] { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); }))
             return -1;
         return DialogValue;
     }

@@ -56,7 +56,7 @@ void Form1::ChangeXmlVersion(int version)
     DialogValue = version;
     if (version == m_def.SchemaVersionCode)
         return;
-    if (MsgBox(kVersionQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
+    if (MsgBox(kVersionQuestion, Msg::YesNo | Msg::Question | Msg::DefaultButton2) != Msg::Yes)
         return;
     // As the question promises: the document is saved, and its values follow
     // it into the document of the new version.

@@ -11,6 +11,7 @@
 #include "editor/windows/form1_text_window.h"
 #include "editor/windows/frm_md_multi.h"
 #include "xmlexport/form1_export.h"
+#include "xmlexport/form1_package.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ Form1Services MainWindowServices()
         if (Form1* window = MainWindow())
             RunXmlExportCommand(*window);
     };
+    services.zipArchive = OnMainWindow(RunZipArchiveCommand);
+    services.signFiles = OnMainWindow(RunSignCommand);
+    services.checkSignature = OnMainWindow(RunCheckSignatureCommand);
     services.openSettings = [] {
         Form1* window = MainWindow();
         frmMDMulti::ShowSettings(window, window);

@@ -622,6 +622,13 @@ void SectionScreen::reset()
     }
 }
 
+void SectionScreen::hideBrowseButtons()
+{
+    for (QWidget* w : m_controls.members(Family::Cmd))
+        if (w->objectName() == Family::Cmd + u'1')
+            w->hide();
+}
+
 void SectionScreen::hideColumnCombos()
 {
     for (const auto& combo : std::as_const(m_columnCombos))

@@ -145,6 +145,11 @@ public:
 
     QComboBox* columnCombo(int columnRow) const { return m_columnCombos.value(columnRow).data(); }
     void hideColumnCombos();
+    // HideBrowseButtons of both windows: the field buttons of the first
+    // control set ("Cmd1") hidden. The tab switch calls it right after the
+    // cell editors are put away (which also hides the text cell editor); the
+    // reset hides every control anyway.
+    void hideBrowseButtons();
     QList<QWidget*> tabOrder() const;
 
     const FieldDefinition& fld(int row) const;

@@ -234,6 +234,7 @@ std::pair<int, int> SectionScreen::switchTab(const TabSwitch& t)
         t.positions[shownInstance][leftSection] = vs->value();
 
     t.hideEditors();
+    hideBrowseButtons();
     hideOnly = false;
     *t.layoutNonAdded = true;
     const QString newTag = m_tabs->tabData(tab).toString();

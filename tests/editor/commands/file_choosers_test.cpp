@@ -106,11 +106,13 @@ TEST(FileChoosers, KladrChooserStartsInTheProgramFolderAndKeepsTheXmlFolder)
 {
     DialogScript dialog;
     sOpenXMLPath = "/kept";
-    const QString file = MakeFile("kladr.mdb");
+    const QString file = MakeFile("kladr.sqlite");
     dialog.answer = file;
     EXPECT_EQ(BrowseKladrFileField("", [](const QString&) {}), file);
     EXPECT_EQ(dialog.asked[0].folder, ProgramFolder());
-    EXPECT_EQ(dialog.asked[0].filters.value(1), "Файл базы данных *.mdb (*.mdb)");
+    // The database the KLADR importer makes is offered, preselected.
+    EXPECT_EQ(dialog.asked[0].filters.value(1), "Файл базы данных КЛАДР (*.sqlite)");
+    EXPECT_EQ(dialog.asked[0].filterIndex, 1);
     EXPECT_EQ(sOpenXMLPath, "/kept");
 }
 

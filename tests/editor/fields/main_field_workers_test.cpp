@@ -19,7 +19,7 @@
 #include "app/shared_state.h"
 #include "definition/document_definition.h"
 #include "dictionary/frm_clsf.h"
-#include "editor/fields/field_dependencies.h"
+#include "definition/field_dependencies.h"
 #include "editor/fields/main_field_workers.h"
 #include "editor/windows/control_registry.h"
 

@@ -26,10 +26,10 @@
 #include "dialogs/print_dialogs.h"
 #include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/form1_printing.h"
-#include "editor/windows/main_window_services.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
-#include "support/next_modal.h"
+#include "support/fresh_program.h"
+#include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_asker.h"
 #include "support/test_data.h"
@@ -39,18 +39,14 @@ namespace {
 
 const QString kParcels = QStringLiteral("Участки");
 
-struct StartupWindow : ::testing::Test {
+struct ModelWindow : ::testing::Test {
     void SetUp() override
     {
-        SectionInstances.clear();
-        DocumentModified = false;
+        StartWithFreshProgramFolder();
         SuppressAddSectionPrompt = false;
         SuppressGridEvents = false;
-        QDir(ProgramFolder()).removeRecursively();
-        QDir().mkpath(ProgramFolder());
         SaveAppSetting(QStringLiteral("Settings"), QStringLiteral("ShowOnStart"), QStringLiteral("0"));
-        window = std::make_unique<Form1>(def, MainWindowServices());
-        InstallMainWindowServices(*window);
+        window = CreateMainWindow(def);
         window->resize(1200, 900);
         window->Form_Load();
         window->show();
@@ -125,7 +121,7 @@ void ImportThroughTheCommand(Form1& window, const QString& path)
 
 }  // namespace
 
-TEST_F(StartupWindow, InstancesNotOnShowAreSavedAndExportedFromTheDocument)
+TEST_F(ModelWindow, InstancesNotOnShowAreSavedAndExportedFromTheDocument)
 {
     ScriptedAsker asker;
     w().SelectTab(w().lastTabOfKey(kParcels), true);
@@ -165,7 +161,7 @@ TEST_F(StartupWindow, InstancesNotOnShowAreSavedAndExportedFromTheDocument)
     EXPECT_TRUE(bytes.contains("26:05:023415:2"));
 }
 
-TEST_F(StartupWindow, SwitchingInstancesKeepsWhatWasBeingTyped)
+TEST_F(ModelWindow, SwitchingInstancesKeepsWhatWasBeingTyped)
 {
     ScriptedAsker asker;
     w().SelectTab(w().lastTabOfKey(kParcels), true);
@@ -212,7 +208,7 @@ TEST_F(StartupWindow, SwitchingInstancesKeepsWhatWasBeingTyped)
     EXPECT_EQ(FieldControlText(w().Элемент(ElementNumber(1, text), 0).control), QStringLiteral("from the program"));
 }
 
-TEST_F(StartupWindow, PrintMarksBelongToTheDocument)
+TEST_F(ModelWindow, PrintMarksBelongToTheDocument)
 {
     ScriptedAsker asker;
     const QString path = JoinPath(JoinPath(ProgramFolder(), DocumentsFolderName), QStringLiteral("Печать.grt"));
@@ -248,7 +244,7 @@ TEST_F(StartupWindow, PrintMarksBelongToTheDocument)
 // A version-02 document: the first column of "ТЛИзмененияТ" ("! Вид
 // изменения") edits with its column's combo box, which every new or opened
 // document replaces.
-TEST_F(StartupWindow, NewOrOpenWhileACellComboIsOpen)
+TEST_F(ModelWindow, NewOrOpenWhileACellComboIsOpen)
 {
     ScriptedAsker asker;
     SaveAppSetting(DocTexts::kSettingsSection, DocTexts::kVersionKey, QStringLiteral("02"));

@@ -37,7 +37,7 @@
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
-#include "support/next_modal.h"
+#include "support/modal_windows.h"
 #include "support/scripted_asker.h"
 #include "support/test_data.h"
 
@@ -51,16 +51,6 @@ QString ProgramFile(const QString& name, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
-}
-
-template <typename W>
-QList<W*> TopLevel()
-{
-    QList<W*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = dynamic_cast<W*>(w); found && found->isVisible())
-            out << found;
-    return out;
 }
 
 struct MainWindowCommands : ::testing::Test {

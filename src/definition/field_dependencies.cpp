@@ -1,22 +1,35 @@
-#include "editor/fields/field_dependencies.h"
+#include "definition/field_dependencies.h"
 
-#include "definition/field_kinds.h"
-
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
 
 #include "app/utilities/number_helpers.h"
 #include "definition/document_definition.h"
-#include "editor/fields/texts.h"
-
-namespace {
-// The field kind whose button follows the availability of its row.
-}  // namespace
+#include "definition/field_kinds.h"
 
 namespace {
 
-using namespace FieldKeys;
+// The triggers and the keys that bound their ranges.
+const QString НВидОбъекта = QStringLiteral("НВидОбъекта");
+const QString ЗУКультурВид = QStringLiteral("ЗУКультурВид");
+const QString НВидНазначения = QStringLiteral("НВидНазначения");
+const QString ЗдОтметка = QStringLiteral("ЗдОтметка");
+const QString ЗУИспользованиеР = QStringLiteral("ЗУИспользованиеР");
+const QString ЗУВидИспользования = QStringLiteral("ЗУВидИспользования");
+const QString ЗУКультурВидР = QStringLiteral("ЗУКультурВидР");
+const QString ЗУКатегорияЕГРОКН = QStringLiteral("ЗУКатегорияЕГРОКН");
+const QString ЗУАдресЕГРОКН = QStringLiteral("ЗУАдресЕГРОКН");
+const QString ЗУРегНомЕГРОКН = QStringLiteral("ЗУРегНомЕГРОКН");
+const QString ЗУНаимЕГРОКН = QStringLiteral("ЗУНаимЕГРОКН");
+const QString ННазначениеР = QStringLiteral("ННазначениеР");
+const QString ННазначение = QStringLiteral("ННазначение");
+const QString ННазначениеНежил = QStringLiteral("ННазначениеНежил");
+const QString ЗУКатегорияЗемель = QStringLiteral("ЗУКатегорияЗемель");
+const QString ЗУКодКатегорииЗемель = QStringLiteral("ЗУКодКатегорииЗемель");
+const QString ЗдНаемныйДом = QStringLiteral("ЗдНаемныйДом");
+const QString ЗдСтороныДоговора = QStringLiteral("ЗдСтороныДоговора");
 
 // Dictionary codes the rules compare.
 const QString kLandParcel = QStringLiteral("002001001000");
@@ -47,7 +60,7 @@ std::vector<Trigger> TriggersOf(int version)
 
 class RuleRunner {
 public:
-    RuleRunner(DocumentDefinition& def, DependencyView& view) : m_def(def), m_view(view) {}
+    RuleRunner(const DocumentDefinition& def, DependencyView& view) : m_def(def), m_view(view) {}
 
     void single(int element)
     {
@@ -57,7 +70,7 @@ public:
         const QString& key = m_def.Fields[size_t(row)].FieldKey;
         for (const Trigger& t : TriggersOf(m_def.SchemaVersionCode)) {
             if (t.key == key) {
-                run(t, m_def.НомерЗакладки(t.key), ElementInstance(element));
+                run(t, this->row(t.key), ElementInstance(element));
                 return;
             }
         }
@@ -67,13 +80,13 @@ public:
     {
         const QString tag = m_view.selectedTabTag();
         for (const Trigger& t : TriggersOf(m_def.SchemaVersionCode)) {
-            const int row = m_def.НомерЗакладки(t.key);
+            const int row = this->row(t.key);
             if (row < 0 || row >= int(m_def.Fields.size()))
                 continue;
             const QString& section = m_def.Fields[size_t(row)].SectionKey;
             if (tag != section)
                 continue;
-            const int index = m_def.НомерРаздела(section);
+            const int index = int(m_def.Sections.SectionKey.indexOf(section));
             const double digits = DigitsToNumber(m_view.selectedTabCaption());
             const int instance = digits == 0 ? 1 : (digits > Elements::kMaxInstances ? -1 : int(digits));
             if (instance < 1 || !m_view.instanceAdded(index, instance))
@@ -83,7 +96,14 @@ public:
     }
 
 private:
-    int row(const QString& key) const { return m_def.НомерЗакладки(key); }
+    // The rules look the same few keys up for every row they walk.
+    int row(const QString& key) const
+    {
+        auto it = m_rows.constFind(key);
+        if (it == m_rows.constEnd())
+            it = m_rows.insert(key, m_def.НомерЗакладки(key));
+        return it.value();
+    }
     int element(int instance, int r) const { return ElementNumber(instance, r); }
     // Rows from key a to key b in table order; empty when either is absent.
     bool inRange(int r, const QString& a, const QString& b) const
@@ -220,13 +240,14 @@ private:
         setRow(instance, r, !triggerOff(triggerRow, instance, c) && !kNoContractDecisions.contains(c));
     }
 
-    DocumentDefinition& m_def;
+    const DocumentDefinition& m_def;
     DependencyView& m_view;
+    mutable QHash<QString, int> m_rows;
 };
 
 }  // namespace
 
-void ApplyFieldDependencies(DocumentDefinition& definition, DependencyView& view, int element)
+void ApplyFieldDependencies(const DocumentDefinition& definition, DependencyView& view, int element)
 {
     RuleRunner runner(definition, view);
     if (element != 0)
@@ -237,6 +258,5 @@ void ApplyFieldDependencies(DocumentDefinition& definition, DependencyView& view
 
 bool IsDependencyTriggerKey(const QString& fieldKey)
 {
-    using namespace FieldKeys;
     return fieldKey == НВидОбъекта || fieldKey == ЗУКультурВид || fieldKey == НВидНазначения || fieldKey == ЗдОтметка;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Driving the modal windows a command opens, from inside their own event loop.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -20,4 +21,15 @@ inline void OnNextModal(std::function<void(QWidget*)> act)
         act(modal);
     });
     timer->start();
+}
+
+// The visible top-level windows of a class.
+template <typename W>
+QList<W*> TopLevel()
+{
+    QList<W*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<W*>(w); found && found->isVisible())
+            out << found;
+    return out;
 }

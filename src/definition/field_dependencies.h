@@ -25,7 +25,7 @@ public:
 // element != 0: the rule of the trigger field of that element alone (nothing
 // for a field that is no trigger). element == 0: every trigger of the
 // section instance on the selected tab, when that instance is added.
-void ApplyFieldDependencies(DocumentDefinition& definition, DependencyView& view, int element);
+void ApplyFieldDependencies(const DocumentDefinition& definition, DependencyView& view, int element);
 
 // True when the field key is one of the four trigger keys (any version).
 bool IsDependencyTriggerKey(const QString& fieldKey);

@@ -6,7 +6,7 @@
 #include <QSet>
 
 #include "definition/document_definition.h"
-#include "editor/fields/field_dependencies.h"
+#include "definition/field_dependencies.h"
 
 namespace {
 
