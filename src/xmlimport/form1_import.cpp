@@ -7,6 +7,7 @@
 
 #include "editor/windows/document_services.h"
 #include "app/shared_state.h"
+#include "document/snapshot_document.h"
 #include "document/texts.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
@@ -85,13 +86,7 @@ QString Form1ImportTarget::value(int element) const
 bool Form1ImportTarget::isGridEmpty(int element) const
 {
     const GridContent* grid = m_form.document().grid(element);
-    if (!grid)
-        return true;
-    for (const QStringList& row : grid->rows)
-        for (const QString& cell : row)
-            if (!cell.isEmpty())
-                return false;
-    return true;
+    return !grid || IsGridContentEmpty(*grid);
 }
 
 void Form1ImportTarget::setValue(int element, const QString& text)

@@ -25,17 +25,18 @@ public:
     const DocumentLayout& layout() const override { return m_layout; }
     bool isAdded(int section, int instance) const override { return SectionInstances.added(section, instance); }
 
-    // Values from the document, in the snapshot's forms: check boxes "1" or
-    // "0", dates "dd.MM.yyyy"; a caption row gives its caption.
+    // Values from the document in the forms the controls gave: texts with LF
+    // line breaks, check boxes "1" or "0", dates "dd.MM.yyyy"; a caption row
+    // gives its caption.
     QString value(int element) const override
     {
-        const EditedDocument& document = m_form.document();
-        const ValueForm f = document.form(element);
-        if (f == ValueForm::Check)
-            return document.value(element) == DocTexts::kTicked ? QStringLiteral("1") : QStringLiteral("0");
-        if (f == ValueForm::None && element >= 0 && caption(element))
-            return *caption(element);
-        return document.value(element);
+        switch (m_form.document().form(element)) {
+        case ValueForm::Check: return m_form.fieldValue(element) == DocTexts::kTicked ? QStringLiteral("1") : QStringLiteral("0");
+        case ValueForm::Text:
+        case ValueForm::Combo: return m_form.controlText(element);
+        case ValueForm::None: return element >= 0 && caption(element) ? *caption(element) : QString();
+        default: return m_form.fieldValue(element);
+        }
     }
     void setValue(int element, const QString& text) override
     {
