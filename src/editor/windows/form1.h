@@ -52,9 +52,9 @@ public:
     static QString VersionTemplatePath(int version);
     // The register document the first activation opens when the user has one.
     QString RegisterDocumentPath() const;
-    // The window side of a new or opened document: instance tables from the
-    // mandatory flags, created controls removed, grids emptied, one tab per
-    // section. The document reset calls it.
+    // The window side of a new or opened document: an empty document (the
+    // mandatory sections with their first instance), created controls
+    // removed, grids emptied, one tab per section. The document reset calls it.
     void ResetSectionScreens();
     // A new empty document on the sections of the current version, when no
     // document service makes one.
