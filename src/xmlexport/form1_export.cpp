@@ -1,20 +1,13 @@
 #include "xmlexport/form1_export.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
 
 #include "app/asker.h"
 #include "definition/document_definition.h"
-#include "document/texts.h"
-#include "editor/grids/grid.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/section_instances.h"
+#include "xmlexport/content_export_document.h"
 #include "xmlexport/package.h"
 #include "xmlexport/protocol.h"
 #include "xmlexport/texts.h"
@@ -22,50 +15,9 @@
 
 namespace t = xmlexport_texts;
 
-const DocumentDefinition& Form1ExportDocument::definition() const { return m_window.definition(); }
-
-bool Form1ExportDocument::instanceAdded(int section, int instance) const
-{
-    return SectionInstances.added(section, instance);
-}
-
-int Form1ExportDocument::instanceCount(int section) const { return SectionInstances.count(section); }
-
-QString Form1ExportDocument::fieldText(int element) const
-{
-    const ElementValue v = m_window.Элемент(element, 0);
-    if (v.text)
-        return *v.text;
-    QWidget* w = v.control;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
-        return e->toPlainText();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    if (auto* c = qobject_cast<QCheckBox*>(w))
-        return c->isChecked() ? DocTexts::kTicked : DocTexts::kUnticked;
-    if (auto* d = qobject_cast<QDateTimeEdit*>(w))
-        return d->displayedSections() & QDateTimeEdit::DaySection ? d->date().toString(QStringLiteral("dd.MM.yyyy"))
-                                                                  : d->time().toString(QStringLiteral("HH:mm"));
-    return {};
-}
-
-ExportTable Form1ExportDocument::table(int element) const
-{
-    ExportTable t;
-    const Grid* grid = dynamic_cast<const Grid*>(m_window.Элемент(element, 0).control);
-    if (!grid)
-        return t;
-    t.rows = grid->rows();
-    t.cols = grid->cols();
-    t.cell = [grid](int row, int col) { return grid->textMatrix(row, col); };
-    return t;
-}
-
 std::unique_ptr<ExportDocument> WindowExportDocument(Form1& window)
 {
-    return std::make_unique<Form1ExportDocument>(window);
+    return std::make_unique<ContentExportDocument>(window.definition(), window.document().content());
 }
 
 namespace {
@@ -82,11 +34,8 @@ QHash<const Form1*, LastExport>& LastExports()
     return exports;
 }
 
-QLineEdit* WrittenPathField(Form1& window)
-{
-    const int row = window.definition().НомерЗакладки(QStringLiteral("XMLПутьКФайлу"));
-    return qobject_cast<QLineEdit*>(window.Элемент(row, 0).control);
-}
+// The field that shows where the last export was written; -1 when there is none.
+int WrittenPathRow(Form1& window) { return window.definition().НомерЗакладки(QStringLiteral("XMLПутьКФайлу")); }
 
 // Exports the window's document; on success the path goes into the field
 // XMLПутьКФайлу and is remembered with what it was made from.
@@ -102,8 +51,8 @@ XmlExportResult ExportWindowDocument(Form1& window)
         ExportOfficialXml(*document, QDate::currentDate(), QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!result.saved)
         return result;
-    if (QLineEdit* field = WrittenPathField(window))
-        field->setText(result.path);
+    if (const int row = WrittenPathRow(window); row >= 0)
+        window.setFieldValue(row, result.path);
     if (!LastExports().contains(&window))
         QObject::connect(&window, &QObject::destroyed, [key = &window] { LastExports().remove(key); });
     LastExports().insert(&window, {ExportFingerprint(*document), result.path});
@@ -123,8 +72,8 @@ std::optional<QString> ExportedXmlOfWindow(Form1& window, QString* note)
 {
     if (const auto& hideCellEditors = window.services().hideCellEditors)
         hideCellEditors();
-    const QLineEdit* field = WrittenPathField(window);
-    const QString shown = field ? field->text().trimmed() : QString();
+    const int row = WrittenPathRow(window);
+    const QString shown = row >= 0 ? window.fieldValue(row).trimmed() : QString();
     const auto last = LastExports().constFind(&window);
     if (!shown.isEmpty() && last != LastExports().constEnd() && last->path == shown && QFileInfo::exists(shown) &&
         last->fingerprint == ExportFingerprint(*WindowExportDocument(window)))
