@@ -110,15 +110,9 @@ private:
     Form1& m_f;
 };
 
-bool IsCellEditor(const QString& name)
-{
-    return name == QLatin1String("CmU2") || name == QLatin1String("ICm1") || name == QLatin1String("txtEdit")
-           || name == QLatin1String("CmT");
-}
+}  // namespace
 
-// The code prefix of the opening field, unless the main window's
-// "МПФильтр" box switches the filter off.
-QString DictionaryPrefix(const frmMDMulti& d)
+QString DialogDictionaryPrefix(const frmMDMulti& d)
 {
     Form1* main = d.mainWindow();
     if (!main)
@@ -128,12 +122,14 @@ QString DictionaryPrefix(const frmMDMulti& d)
     return main->settingValue(kPrefixFilterKey) == DocTexts::kTicked ? d.filtrDoc : QString();
 }
 
+namespace {
+
 void FillDictionaryCombo(frmMDMulti& d, QComboBox* combo, const QString& id)
 {
     if (!combo)
         return;
     combo->clear();
-    combo->addItems(DialogDictionaryComboItems(d.definition().Dictionaries, id, DictionaryPrefix(d)));
+    combo->addItems(DialogDictionaryComboItems(d.definition().Dictionaries, id, DialogDictionaryPrefix(d)));
 }
 
 // The grid row a copy works on: the current row of a table field's grid
@@ -189,7 +185,7 @@ void CopyDocumentInMainWindow(Form1& main)
 void CopyDocumentIntoDialog(frmMDMulti& d)
 {
     QWidget* active = QApplication::focusWidget();
-    const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
+    const int element = (active && IsCellEditorName(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
     if (element < 0) {
         MsgBox(CopyTexts::kChooseFieldFirst, Msg::OkOnly | Msg::Exclamation);
         return;
@@ -222,7 +218,7 @@ void CopyDocumentIntoDialog(frmMDMulti& d)
 void CalculateDialogField(frmMDMulti& d)
 {
     QWidget* active = QApplication::focusWidget();
-    const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
+    const int element = (active && IsCellEditorName(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
     const auto& fields = d.definition().Fields;
     const int row = ElementFieldRow(element);
     if (element < 0 || row < 0 || row >= int(fields.size())) {
@@ -269,7 +265,7 @@ void ClearSectionFields(frmMDMulti& d, int scope)
             QWidget* control = d.Элемент((instance - 1) * 1000 + row, 0).control;
             switch (ClearActionOfKind(f.Kind)) {
             case ClearAction::Keep: break;
-            case ClearAction::EmptyGrid: ClearGridToOneRow(control); break;
+            case ClearAction::EmptyGrid: d.ClearGrid(control); break;
             case ClearAction::EmptyText:
                 if (auto* combo = qobject_cast<QComboBox*>(control)) {
                     combo->setCurrentIndex(-1);

@@ -60,6 +60,9 @@ public:
     // --- members the dialog keeps
     bool NoSaveM = false;
     int FGIndexM = -1;
+    // The program itself changes a grid of the dialog: the grids' own
+    // events do not count the change as the user's.
+    bool SuppressGridEventsM = false;
     bool nadomneM = false;  // hide-only layout
     bool ybratM = false;    // lay out instances that are not added
     QString CurrentSectionTag;
@@ -107,6 +110,22 @@ public:
     void VS1_Change();
     void Form_Resize();
     void PromptAddOptionalSection(int section, int instance);
+    // Puts the grids' cell editors and the column combos away.
+    void УбратьКомбо() { hideCellEditors(); }
+    // Selects a tab and runs the tab switch.
+    void SelectTab(int index);
+
+    // --- section instances (frm_md_multi_sections.cpp)
+    // Adds an instance of the selected tab's section (`withoutQuast`: the
+    // program's own add, quiet about the tab limit).
+    void ДобавитьРаздел(const QString& dirt, bool withoutQuast);
+    // Deletes the selected tab's instance after the question.
+    void DeleteSectionInstance();
+    // Empties the fields of an instance: texts and lists empty, dates today,
+    // grids holding data one empty row; captions and check boxes stay.
+    void очиститьВкладку(const QString& vk, int rr);
+    // Leaves a grid with one empty data row, numbered.
+    void ClearGrid(QWidget* grid);
     int tabInstance(int tab) const { return m_screen->tabInstance(tab); }
     int lastTabOfKey(const QString& key) const { return m_screen->lastTabOfKey(key); }
 

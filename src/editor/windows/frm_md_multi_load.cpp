@@ -72,6 +72,8 @@ frmMDMulti::frmMDMulti(Form1* mainWindow, DialogServices services, QWidget* pare
     m_metrics = WidgetTextMetrics(this);
     buildWindow();
     createScreen();
+    if (m_services.install)
+        m_services.install(*this);
     qApp->installEventFilter(this);
 }
 

@@ -198,8 +198,8 @@ void frmMDMulti::PromptAddOptionalSection(int section, int instance)
         instance = 1;
     if (m_instances.added(section, instance))
         return;
-    if (AskToAddOptionalSection() && m_services.addSection)
-        m_services.addSection(*this, QString(), false);
+    if (AskToAddOptionalSection())
+        ДобавитьРаздел(QString(), false);
 }
 
 void frmMDMulti::VS1_Change()

@@ -13,6 +13,11 @@ class GridControl;
 // editing, and the dialog's editor services. Each is filled by the part that
 // owns the work; an empty one does nothing.
 struct DialogServices {
+    // Runs once when a dialog is created: the parts that keep helpers of
+    // that dialog's own (its field and grid editing) fill the services below
+    // for it.
+    std::function<void(frmMDMulti&)> install;
+
     // sub-record exchange
     // frmMDMulti.OpenSubDocument after the reset and the one full build: fills
     // the fields from the settings store or the owner's fragment.
@@ -50,8 +55,6 @@ struct DialogServices {
     std::function<void(frmMDMulti&, bool docXml)> copyFrom;           // CopyFrom
     std::function<void(frmMDMulti&, bool newestOnly, int section)> loadFieldLists;  // ОткрытьСписки
     std::function<void(frmMDMulti&)> loadColumnLists;                 // ОткрытьСпискиТаблиц
-    std::function<void(frmMDMulti&, const QString& key, bool quiet)> addSection;  // ДобавитьРаздел
-    std::function<void(frmMDMulti&)> deleteSection;                   // DeleteSectionInstance
     std::function<void()> openUserManual;                             // default: the program's manual
 };
 
