@@ -455,10 +455,6 @@ void ЗагрузитьЛист(frmMDMulti& d, const QString& razd, const QStrin
 void AddDialogEditorServices(DialogServices& s)
 {
     s.fillDictionaryCombo = FillDictionaryCombo;
-    DialogSubDocument::fragmentSummary = [](const QString& fragment) {
-        QString text = fragment;
-        return SummarizeXmlFragment(text);
-    };
     s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
     s.askClearFields = AskClearFields;
     s.applyColumnWidths = ApplyDialogColumnWidths;

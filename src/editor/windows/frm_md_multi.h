@@ -7,6 +7,7 @@
 
 #include "app/mouse_wheel.h"
 #include "definition/second_editor_tables.h"
+#include "document/document_layout.h"
 #include "editor/windows/frm_md_multi_services.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/section_screen.h"
@@ -59,6 +60,9 @@ public:
 
     // --- members the dialog keeps
     bool NoSaveM = false;
+    // A save of this opening has stored into the owner: what the opener reads
+    // in DialogAccepted once the dialog has closed.
+    bool storedIntoOwner = false;
     int FGIndexM = -1;
     // The program itself changes a grid of the dialog: the grids' own
     // events do not count the change as the user's.
@@ -112,8 +116,34 @@ public:
     void PromptAddOptionalSection(int section, int instance);
     // Puts the grids' cell editors and the column combos away.
     void УбратьКомбо() { hideCellEditors(); }
+    // Every tab laid out once with its controls taken off the screen, as
+    // opening and creating a sub-record do after filling the fields.
+    void LayoutEveryTab();
+    // The row numbers (and sub-record marks) of every grid renewed.
+    void RenumberAllGrids();
+    // The grids get the widths of the definition unless the main window's
+    // "keep column widths" box is ticked.
+    void ApplyDefaultWidthsUnlessKept();
     // Selects a tab and runs the tab switch.
     void SelectTab(int index);
+
+    // --- list and settings files (frm_md_multi_lists.cpp)
+    // The remembered values of the list fields into the combo boxes of every
+    // added instance, or of the newest instance of `section`.
+    void ОткрытьСписки(bool newestOnly, int section);
+    // The dictionaries into the column combos of dictionary columns, the
+    // remembered values into those of list columns.
+    void ОткрытьСпискиТаблиц();
+    // The values of the list fields and list columns appended to their files.
+    void СохранитьСписки();
+    void СохранитьСпискиТаблиц();
+    // The changed heights and the measured column widths into the dialog's
+    // table-settings file, which keeps the records of other kinds.
+    void СохранитьНастройки();
+    // The remembered column widths of the dialog's table-settings file.
+    void ЗагрузитьНастройкиТаблиц();
+    // The dialog's sections, fields and columns for the document files.
+    DocumentLayout layout() const;
 
     // --- section instances (frm_md_multi_sections.cpp)
     // Adds an instance of the selected tab's section (`withoutQuast`: the

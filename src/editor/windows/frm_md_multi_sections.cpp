@@ -26,11 +26,7 @@ public:
     bool& hideOnlyFlag() override { return m_d.nadomneM; }
     bool& showNotAddedFlag() override { return m_d.ybratM; }
     void buildNewest(int section) override { m_d.BuildSectionControls(true, section); }
-    void loadNewestLists(int section) override
-    {
-        if (m_d.services().loadFieldLists)
-            m_d.services().loadFieldLists(m_d, true, section);
-    }
+    void loadNewestLists(int section) override { m_d.ОткрытьСписки(true, section); }
     // The controls of a new instance are built with their defaults.
     void instanceAdded(int, int) override {}
     void clearInstance(const QString& key, int instance) override { m_d.очиститьВкладку(key, instance); }

@@ -28,8 +28,6 @@ struct DialogServices {
     std::function<int(frmMDMulti&)> askSaveSubDocument;
     // frmMDMulti.СоздатьФайл: a new empty sub-record.
     std::function<void(frmMDMulti&)> createSubRecord;
-    // СохранитьСписки, СохранитьСпискиТаблиц and СохранитьНастройки after a save.
-    std::function<void(frmMDMulti&)> saveListFiles;
 
     // field editing
     std::function<void(frmMDMulti&, QWidget* control, int element)> controlCreated;  // connect the field events
@@ -53,8 +51,6 @@ struct DialogServices {
     std::function<void(frmMDMulti&, int scope)> askClearFields;       // AskClearFields: -1 all, 0 print, 1 XML
     std::function<void(frmMDMulti&)> undo;                            // UndoActiveEdit
     std::function<void(frmMDMulti&, bool docXml)> copyFrom;           // CopyFrom
-    std::function<void(frmMDMulti&, bool newestOnly, int section)> loadFieldLists;  // ОткрытьСписки
-    std::function<void(frmMDMulti&)> loadColumnLists;                 // ОткрытьСпискиТаблиц
     std::function<void()> openUserManual;                             // default: the program's manual
 };
 
