@@ -160,9 +160,7 @@ QString DialogSubDocument::summarize(const QString& fragment) const {
 
 bool DialogSubDocument::settingsMode() const { return m_dialog.settingsMode(); }
 QString DialogSubDocument::formname() const { return m_dialog.formname; }
-bool DialogSubDocument::ownerIsMainWindow() const {
-    return m_main && SqueezeSpaces(m_main->windowTitle()) == SqueezeSpaces(m_dialog.isOwner);
-}
+bool DialogSubDocument::ownerIsMainWindow() const { return m_main && m_dialog.ownerIsMainWindow(); }
 bool DialogSubDocument::fourDeclarantKinds() const { return m_dialog.definition().Declarant03Mode; }
 
 int DialogSubDocument::declarantKind() const {

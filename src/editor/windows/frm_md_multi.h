@@ -75,6 +75,9 @@ public:
     double resizeReferenceWidth = 0;
     QPointer<frmMDMulti> OwnerDialog;
     QPointer<QWidget> OwnerGrid;
+    // The owner found at load is the main window (its caption matched
+    // isOwner then; the modified mark it gains later changes nothing).
+    bool ownerIsMainWindow() const { return m_ownerIsMain; }
 
     SecondEditorDefinition& definition() { return m_def; }
     SectionInstanceTable& instances() { return m_instances; }
@@ -222,6 +225,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     QLabel* m_statusPanel = nullptr;
     bool m_formLoaded = false;
+    bool m_ownerIsMain = false;
     bool m_unloaded = false;
     bool m_closing = false;
     int m_scrollPositions[301][21] = {};

@@ -227,6 +227,7 @@ bool frmMDMulti::LoadFieldTables()
         owner.inGridRow = rowMain != -1;
         const QString wanted = SqueezeSpaces(isOwner);
         if (m_main && SqueezeSpaces(m_main->windowTitle()) == wanted) {
+            m_ownerIsMain = true;
             DocumentDefinition& d = m_main->definition();
             owner.owner = SecondEditorOwnerRows::Owner::MainWindow;
             OwnerGrid = DescribeOwner(owner, d.Fields, d.Columns, qMain, kMain,
