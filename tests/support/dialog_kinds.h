@@ -78,7 +78,7 @@ inline SecondEditorSource DialogTestKinds(const QList<QPair<QString, KindField>>
                     + row({"TestDoc", "TestDoc/AppliedText", "Приложение", "", "Текст", "1", "", "1", "", "", "", "",
                            "TestDoc/TestApplied"})
                     + row({"TestDoc", "TestDoc/Location", "", "", "Исправить", "1", "", "", "", "", "", "", "Адрес05"})
-                    + row({"TestDoc", "TestDoc/LocationText", "Адрес", "", "Текст", "2", "", "1", "", "", "", "",
+                    + row({"TestDoc", "TestDoc/LocationText", "Адрес", "", "Текст", "1", "", "1", "", "", "", "",
                            "TestDoc/Location"})
                     + row({"TestDoc", "TestDoc/Note", "Примечание", "", "Текст", "3"})
                     + row({"TestDoc", "", "", "", "Разделитель", "1"})

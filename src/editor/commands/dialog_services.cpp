@@ -28,6 +28,7 @@
 #include "editor/commands/texts.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/fields/main_field_workers.h"
+#include "editor/grids/cell_rules.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/document_grid.h"
 #include "editor/windows/form1.h"
@@ -296,9 +297,6 @@ void AskClearFields(frmMDMulti& d, int scope)
     d.NoSaveM = true;
     d.ЗаголовокОкна();
 }
-// The back colour of the cells that open a nested sub-record on double-click.
-const QColor kSubRecordCellColour(0xFF, 0xC0, 0x80);
-
 // frmMDMulti.RenumberGridRows: row numbers, and the colour of the sub-record
 // cells in a table marked for them.
 void RenumberDialogGrid(frmMDMulti& d, GridControl* grid)
@@ -316,16 +314,11 @@ void RenumberDialogGrid(frmMDMulti& d, GridControl* grid)
         const int c = k - first + 1;
         if (!IsSubRecordColumn(def.Columns[size_t(k)]) || c >= grid->cols())
             continue;
-        for (int r = 1; r < grid->rows(); ++r) {
-            SuppressGridEvents = true;
-            QTableWidgetItem* item = grid->item(r - 1, c - 1);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(r - 1, c - 1, item);
-            }
-            item->setBackground(kSubRecordCellColour);
-            SuppressGridEvents = false;
-        }
+        // The colour by which a double click knows the cells that open a sub-record.
+        d.SuppressGridEventsM = true;
+        for (int r = 1; r < grid->rows(); ++r)
+            grid->setCellBackColor(r, c, kSubRecordCellColor);
+        d.SuppressGridEventsM = false;
     }
 }
 // The main window's "keep column widths" box; unticked when it cannot be read.

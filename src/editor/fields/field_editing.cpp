@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "app/asker.h"
 #include "app/shared_state.h"
@@ -66,6 +67,7 @@ void UndoTextControl(QWidget* active)
 
 void FieldEditing::ChooseAndInsertSymbol()
 {
+    const QPointer<QWidget> target = activeControl();
     if (auto* combo = qobject_cast<QComboBox*>(activeControl()); combo && combo->lineEdit()) {
         const QLineEdit* e = combo->lineEdit();
         m_rememberedComboSelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
@@ -75,6 +77,12 @@ void FieldEditing::ChooseAndInsertSymbol()
     {
         frmSim dialog(m_window);
         dialog.exec();
+    }
+    // The symbol goes where the focus was when the symbol window opened,
+    // also when closing it has left no window active.
+    if (target && !QApplication::focusWidget()) {
+        QApplication::setActiveWindow(target->window());
+        target->setFocus();
     }
     if (DialogAccepted)
         ВставитьСИМВ(DialogSymbolText);

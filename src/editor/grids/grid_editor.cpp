@@ -685,8 +685,7 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event)
 
 void GridEditor::txtEdit_DblClick()
 {
-    // Cells of sub-record columns carry this colour in the dialog.
-    constexpr qint32 kSubRecordCellColor = 0x80C0FF;
+    // Cells of sub-record columns carry their colour in the dialog.
     EditingGrid* g = grid();
     if (g && g->cellBackColor(g->row(), g->col()) == kSubRecordCellColor)
         m_host.clickEditButton();

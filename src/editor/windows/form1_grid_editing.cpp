@@ -102,7 +102,8 @@ bool InsertIntoControl(QWidget* w, const QString& pasteText)
         return true;
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-        text->textCursor().insertText(pasteText);
+        // A multi-line box takes each line break as one.
+        text->textCursor().insertText(QString(pasteText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         text->setFocus();
         return true;
     }

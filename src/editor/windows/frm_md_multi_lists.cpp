@@ -122,15 +122,31 @@ void frmMDMulti::СохранитьСписки()
 
 void frmMDMulti::СохранитьСпискиТаблиц()
 {
-    QStringList records;
+    // The items of each list column's combo, and, as the main window
+    // remembers them, the values typed into its cells.
+    std::vector<ListColumnValues> columns;
     for (int c = 0; c < int(m_def.Columns.size()); ++c) {
         const ColumnDefinition& column = m_def.Columns[size_t(c)];
-        if (!IsListColumn(column))
+        QComboBox* combo = CmT(c);
+        const int row = НомерЗакладки(column.TableKey);
+        if (!IsListColumn(column) || !combo || row < 0)
             continue;
-        for (const QString& item : ComboItems(CmT(c)))
-            records << QuotedRecord({column.SectionKey, column.TableKey, column.ColumnKey, item});
+        ListColumnValues list{column.SectionKey, column.TableKey, column.ColumnKey, ComboItems(combo), {}};
+        const int s = FindSectionIndex(m_def.Fields[size_t(row)].SectionKey);
+        const int v = m_def.НомерГрафы(column.TableKey, column.ColumnKey);
+        for (int i = 1; s >= 0 && i <= std::max(1, m_instances.count(s)); ++i)
+            if (m_instances.added(s, i))
+                if (const auto* grid = qobject_cast<GridControl*>(Элемент(ElementNumber(i, row), 0).control))
+                    for (int r = 1; r < grid->rows(); ++r)
+                        list.cellTexts << grid->textMatrix(r, v);
+        columns.push_back(std::move(list));
     }
-    AppendListRecords(DialogFile(kDialogColumnListsFileName), records);
+    const QString text = ColumnListsText(columns);
+    for (const ListColumnValues& list : columns)
+        for (const QString& item : list.items)
+            AddItemOnce(CmT(m_def.НомерНачальныйТаблицы(list.table).value_or(0) + m_def.НомерГрафы(list.table, list.column) - 1),
+                        item);
+    AppendListRecords(DialogFile(kDialogColumnListsFileName), SplitTextLines(text).mid(1));
 }
 
 void frmMDMulti::СохранитьНастройки()
