@@ -11,6 +11,8 @@
 #include <QTabBar>
 
 #include "address/address_dialog.h"
+#include "app/program_folder.h"
+#include "document/text_file.h"
 #include "dialogs/picker_dialogs.h"
 #include "editor/fields/edit_command.h"
 #include "editor/fields/texts.h"
@@ -252,4 +254,52 @@ TEST_F(DialogEditing, TheMainWindowsParametersOpenTheSettingsPage)
     });
     main->Toolbar1_ButtonClick(QStringLiteral("keyParameters"));
     EXPECT_EQ(GetAppSetting("Settings", "ShowOnStart"), QStringLiteral("0"));
+}
+
+TEST_F(DialogEditing, NewStartsFromTheDefaultRowsNumberedWithTheDefaultWidths)
+{
+    WriteAnsiFileAtomically(JoinPath(ProgramFolder(), QStringLiteral("tablM.txt")),
+                            QStringLiteral("|TestDoc/Rows\r\n//1//шт*//2//м\r\n"));
+    main->setFieldValue(mainField("МПШиринаГраф"), QStringLiteral("НЕТ"));
+    TypeInto(field("TestDoc/Number"), QStringLiteral("Д-1"));
+    const int first = d->definition().НомерНачальныйТаблицы(QStringLiteral("TestDoc/Rows")).value();
+    ColumnDefinition& number = d->definition().Columns[size_t(first)];
+    number.WidthPercent = QStringLiteral("40");  // as a remembered width would have it
+    d->NoSaveM = false;
+    d->Toolbar1_ButtonClick(QStringLiteral("New"));
+    EXPECT_EQ(FieldControlText(field("TestDoc/Number")), QString());
+    EXPECT_FALSE(d->NoSaveM) << "a new sub-record is no change";
+    auto* rows = qobject_cast<GridControl*>(d->Элемент(table, 0).control);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rows(), 3);
+    EXPECT_EQ(rows->textMatrix(2, 2), QStringLiteral("м"));
+    EXPECT_EQ(rows->textMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(rows->cellBackColor(2, 4), 0x80C0FF);
+    EXPECT_EQ(number.WidthPercent, number.DefaultWidthPercent) << "widths not kept go back to the definition's";
+}
+
+TEST_F(DialogEditing, TheClearCommandsEmptyTheirPartAfterTheQuestion)
+{
+    struct Case {
+        const char* item;
+        bool printEmptied, xmlEmptied;
+    };
+    const Case cases[] = {{"keyClearPrint", true, false}, {"keyClearXML", false, true}, {"keyClear", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QWidget* print = field("NotXML_ТИТНаимДок");
+        SetFieldControlText(print, QStringLiteral("для печати"));
+        SetFieldControlText(field("TestDoc/Number"), QStringLiteral("Д-1"));
+        fillRows({{"1"}});
+        d->NoSaveM = false;
+        AnswerByText asker({{QString(), Msg::Yes}});
+        d->Toolbar1_ButtonMenuClick(QStringLiteral("Clear"), QString::fromUtf8(c.item));
+        EXPECT_EQ(FieldControlText(field("NotXML_ТИТНаимДок")).isEmpty(), c.printEmptied);
+        EXPECT_EQ(FieldControlText(field("TestDoc/Number")).isEmpty(), c.xmlEmptied);
+        auto* rows = qobject_cast<GridControl*>(d->Элемент(table, 0).control);
+        EXPECT_EQ(rows->textMatrix(1, 1).isEmpty(), c.xmlEmptied);
+        EXPECT_EQ(d->statusText(), QStringLiteral("Поля успешно очищены."));
+        EXPECT_TRUE(d->NoSaveM);
+        grid = rows;
+    }
 }
