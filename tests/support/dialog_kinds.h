@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/asker.h"
 #include "app/shared_state.h"
@@ -51,8 +52,14 @@ inline QString DictionaryTableRow(const QStringList& values)
 
 // The field of a one-field kind: section = key's first step.
 struct KindField {
+    KindField(QString kind_ = {}, QString lines_ = QStringLiteral("1"), QString mode_ = {}, QString required_ = {},
+              QString maxLength_ = {}, QString dictionary_ = {})
+        : kind(std::move(kind_)), lines(std::move(lines_)), mode(std::move(mode_)), required(std::move(required_)),
+          maxLength(std::move(maxLength_)), dictionary(std::move(dictionary_))
+    {
+    }
     QString kind;
-    QString lines = QStringLiteral("1");
+    QString lines;
     QString mode;
     QString required;
     QString maxLength;
@@ -63,7 +70,8 @@ struct KindField {
 // - "TestDoc": a document with its number, a structured value of the nested
 //   kind "TestApplied" and its display field, an address ("Адрес05") with its
 //   display field, a multi-line note, a highlighted summary, and a table
-//   "TestDoc/Rows" whose kind-20 cells open "TestApplied" for their row;
+//   "TestDoc/Rows" whose kind-20 cells open "TestApplied" for their row (its
+//   widths, as in the program's own tables, leave room for the number column);
 // - "TestApplied": the nested kind;
 // - one kind per field kind: "K" + a name, holding the one field "K…/Value".
 inline SecondEditorSource DialogTestKinds(const QList<QPair<QString, KindField>>& oneFieldKinds = {})
@@ -87,11 +95,11 @@ inline SecondEditorSource DialogTestKinds(const QList<QPair<QString, KindField>>
                     + row({"TestApplied", "TestApplied/Number", "! Номер", "", "Текст", "1", "", "", "", "1", "", "20"})
                     + row({"TestApplied", "TestApplied/Name", "Наименование", "", "Текст", "1"});
     const auto column = ColumnTableRow;
-    s.ColumnTable += column({"TestDoc", "TestDoc/Rows", "TestDoc/Rows/Row/Number", "Номер", "20", "", "", "10"})
-                     + column({"TestDoc", "TestDoc/Rows", "TestDoc/Rows/Row/Unit", "Единица", "20", "10"})
+    s.ColumnTable += column({"TestDoc", "TestDoc/Rows", "TestDoc/Rows/Row/Number", "Номер", "15", "", "", "10"})
+                     + column({"TestDoc", "TestDoc/Rows", "TestDoc/Rows/Row/Unit", "Единица", "15", "10"})
                      + column({"TestDoc", "TestDoc/Rows", "TestDoc/Rows/Row/Style", "Тип точки", "15", "1"})
                      + column({"TestDoc", "TestDoc/Rows", "NotXML_TestDoc/Rows/Row/TestApplied/XMLText",
-                               "Приложение", "45", "20", "", "", "TestApplied"})
+                               "Приложение", "40", "20", "", "", "TestApplied"})
                      + column({"TestDoc", "TestDoc/Rows", "TestDoc/Rows/Row/TestApplied", "Приложение", "0", "", "",
                                "", "NotXML_TestDoc/Rows/Row/TestApplied/XMLText"});
     for (const auto& [name, f] : oneFieldKinds) {

@@ -3,6 +3,10 @@
 // settings and every sub-record kind.
 #include <QComboBox>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/program_folder.h"
 #include "app/utilities/quoted_text.h"
 #include "definition/document_definition.h"
@@ -40,21 +44,29 @@ void AddItemOnce(QComboBox* combo, const QString& value)
     if (combo && combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         combo->addItem(value);
 }
+
+// The records of a list file; none when it is missing, and a note in the
+// status bar when it cannot be read as a list file.
+std::vector<ListRecord> ReadListFile(frmMDMulti& dialog, const QString& name,
+                                     std::optional<std::vector<ListRecord>> (*parse)(const QString&))
+{
+    const auto text = ReadAnsiFile(DialogFile(name));
+    if (!text)
+        return {};
+    auto records = parse(*text);
+    if (!records) {
+        dialog.setStatusText(DocTexts::kBadListFile);
+        return {};
+    }
+    return std::move(*records);
+}
 }  // namespace
 
 DocumentLayout frmMDMulti::layout() const { return LayoutFromTables(m_def.Sections, m_def.Fields, m_def.Columns); }
 
 void frmMDMulti::ОткрытьСписки(bool newestOnly, int section)
 {
-    const auto text = ReadAnsiFile(DialogFile(kDialogFieldListsFileName));
-    if (!text)
-        return;
-    const auto records = ParseFieldLists(*text);
-    if (!records) {
-        setStatusText(DocTexts::kBadListFile);
-        return;
-    }
-    for (const ListRecord& record : *records) {
+    for (const ListRecord& record : ReadListFile(*this, kDialogFieldListsFileName, ParseFieldLists)) {
         const int s = FindSectionIndex(record.keys.value(0));
         const int row = НомерЗакладки(record.keys.value(1));
         if (s < 0 || row < 0 || (newestOnly && (section < 0 || s != section)))
@@ -85,15 +97,7 @@ void frmMDMulti::ОткрытьСпискиТаблиц()
         if (combo && source && m_services.fillDictionaryCombo)
             m_services.fillDictionaryCombo(*this, combo, source->Dictionary);
     }
-    const auto text = ReadAnsiFile(DialogFile(kDialogColumnListsFileName));
-    if (!text)
-        return;
-    const auto records = ParseColumnLists(*text);
-    if (!records) {
-        setStatusText(DocTexts::kBadListFile);
-        return;
-    }
-    for (const ListRecord& record : *records) {
+    for (const ListRecord& record : ReadListFile(*this, kDialogColumnListsFileName, ParseColumnLists)) {
         const int first = columnsLayout.firstColumnRow(record.keys.value(1));
         const int number = m_def.НомерГрафы(record.keys.value(1), record.keys.value(2));
         if (first >= 0 && number > 0)

@@ -78,8 +78,9 @@ TEST_F(DialogFaults, ClosingAChangedSubRecordAsksAndReportsNoCancelOrLossAsAccep
         QTest::keyClick(d.get(), Qt::Key_Escape);
         EXPECT_EQ(asker.texts.value(0), SubDocText::AskSave);
         EXPECT_EQ(d->isVisible(), c.staysOpen);
-        if (!c.staysOpen)
+        if (!c.staysOpen) {
             EXPECT_EQ(DialogAccepted, c.accepted);
+        }
         EXPECT_EQ(held(), c.stored);
     }
 
