@@ -164,6 +164,8 @@ void Form1FieldEditing::applyColumnWidths(double width, bool useDefaults, bool k
 
 void Form1FieldEditing::runEditCommand() { m_form.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
 
+void Form1FieldEditing::openUserManual() { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); }
+
 void Form1FieldEditing::runFieldButton(int element) { RunFieldButton(element); }
 
 // --- DependencyView -----------------------------------------------------------

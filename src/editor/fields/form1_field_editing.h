@@ -76,6 +76,7 @@ public:
     void loadTableSettings() override;
     void applyColumnWidths(double width, bool useDefaults, bool keepDefaults) override;
     void runEditCommand() override;
+    void openUserManual() override;
     void runFieldButton(int element) override;
     DependencyView& dependencyView() override { return *this; }
 
