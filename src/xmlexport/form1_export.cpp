@@ -10,11 +10,13 @@
 #include <QUuid>
 
 #include "app/asker.h"
+#include "app/settings_keys.h"
 #include "definition/document_definition.h"
 #include "document/texts.h"
 #include "editor/grids/grid.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
+#include "platform/app_settings.h"
 #include "xmlexport/package.h"
 #include "xmlexport/protocol.h"
 #include "xmlexport/texts.h"
@@ -104,6 +106,8 @@ XmlExportResult ExportWindowDocument(Form1& window)
         return result;
     if (QLineEdit* field = WrittenPathField(window))
         field->setText(result.path);
+    // The XML editor offers the document formed last.
+    SaveAppSetting(SettingsSection::User, SettingsKey::LastFileXml, result.path);
     if (!LastExports().contains(&window))
         QObject::connect(&window, &QObject::destroyed, [key = &window] { LastExports().remove(key); });
     LastExports().insert(&window, {ExportFingerprint(*document), result.path});
@@ -119,12 +123,17 @@ void RunXmlExportCommand(Form1& window)
     MsgBox(XmlExportReport(result), Msg::OkOnly | icon, t::u(t::kExportTitle));
 }
 
+QString ExportedXmlPathOf(Form1& window)
+{
+    const QLineEdit* field = WrittenPathField(window);
+    return field ? field->text().trimmed() : QString();
+}
+
 std::optional<QString> ExportedXmlOfWindow(Form1& window, QString* note)
 {
     if (const auto& hideCellEditors = window.services().hideCellEditors)
         hideCellEditors();
-    const QLineEdit* field = WrittenPathField(window);
-    const QString shown = field ? field->text().trimmed() : QString();
+    const QString shown = ExportedXmlPathOf(window);
     const auto last = LastExports().constFind(&window);
     if (!shown.isEmpty() && last != LastExports().constEnd() && last->path == shown && QFileInfo::exists(shown) &&
         last->fingerprint == ExportFingerprint(*WindowExportDocument(window)))
