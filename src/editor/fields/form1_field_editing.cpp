@@ -288,9 +288,13 @@ void Form1FieldEditing::calculateArchiveList(int element)
 
 // --- undo and symbols -------------------------------------------------------------
 
-void Form1FieldEditing::UndoActiveEdit() { UndoTextControl(activeControl()); }
+void Form1FieldEditing::UndoActiveEdit()
+{
+    if (!UndoTextControl(activeControl()))
+        setStatusText(FieldTexts::NothingToUndo);
+}
 
-void UndoTextControl(QWidget* active)
+bool UndoTextControl(QWidget* active)
 {
     if (auto* combo = qobject_cast<QComboBox*>(active))
         active = combo->lineEdit();
@@ -305,7 +309,10 @@ void UndoTextControl(QWidget* active)
             m->property(kUndoneTextProperty.toLatin1()).toString() == m->toPlainText() && m->document()->isRedoAvailable();
         again ? m->redo() : m->undo();
         m->setProperty(kUndoneTextProperty.toLatin1(), again ? QVariant() : QVariant(m->toPlainText()));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Form1FieldEditing::ChooseAndInsertSymbol()
