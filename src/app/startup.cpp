@@ -14,7 +14,7 @@
 #include "editor/commands/dialog_services.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 #include "editor/fields/form1_field_editing.h"
 #include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/main_window_services.h"

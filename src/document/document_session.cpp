@@ -125,9 +125,6 @@ bool DocumentSession::Открыть(const QString& path)
     m_mainSFile = path;
     m_window.clearComputedValues();
     m_window.showContent(parsed.content);
-    m_marks = DocumentContent();
-    m_marks.printed = parsed.content.printed;
-    m_marks.rasters = parsed.content.rasters;
 
     m_window.setNameBox(DocumentBoxName(path, m_window.programFolder()));
     m_window.refreshExportParameters();
@@ -167,7 +164,6 @@ void DocumentSession::СоздатьФайл()
     // A new document starts without the computed values of the previous one.
     m_window.clearComputedValues();
     m_window.showContent(content);
-    m_marks = DocumentContent();
     m_mainSFile.clear();
 
     const QString program = m_window.programFolder();
@@ -227,11 +223,8 @@ bool DocumentSession::SaveDocumentAs()
 
 bool DocumentSession::writeDocumentFile(const QString& path)
 {
-    DocumentContent content = m_window.content();
-    content.printed = m_marks.printed;
-    content.rasters = m_marks.rasters;
     QString error;
-    if (SaveDocumentFile(path, content, m_window.layout(), &error))
+    if (SaveDocumentFile(path, m_window.content(), m_window.layout(), &error))
         return true;
     m_window.setStatus(DocTexts::kNotSaved);
     MsgBox(DocTexts::kSaveError + path + u' ' + error + DocTexts::kSaveErrorTail, Msg::OkOnly | Msg::Exclamation);

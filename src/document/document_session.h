@@ -20,14 +20,12 @@ public:
     virtual void switchSchemaVersion(int version) = 0;
     virtual DocumentLayout layout() const = 0;
 
-    // Replaces the window's document: reset, the instances of the content
-    // built and laid out, values, computed values and cells filled, grids
-    // renumbered, the first tab selected, the default column widths applied
-    // unless the user keeps his own. Controls of instance 1 of sections
-    // without an added instance exist too and take their values.
+    // Replaces the window's document by the content (print marks and rasters
+    // included): the first tab shown, the default column widths applied
+    // unless the user keeps his own.
     virtual void showContent(const DocumentContent& content) = 0;
-    // The document as the window holds it now (print marks and rasters aside).
-    virtual DocumentContent content() const = 0;
+    // The document as the window holds it now.
+    virtual const DocumentContent& content() = 0;
     virtual void clearComputedValues() = 0;
 
     // Setting fields of instance 1, as text (check boxes "ДА" or "НЕТ").
@@ -101,7 +99,6 @@ public:
     QStringList storedRecentEntries() const;
 
     QString mainSFile() const { return m_mainSFile; }
-    const DocumentContent& keptMarks() const { return m_marks; }
 
 private:
     bool oneFolder() const;
@@ -114,9 +111,6 @@ private:
 
     DocumentWindow& m_window;
     QString m_mainSFile;
-    // Print marks and rasters of the open document: kept from the reading and
-    // written back, since the window holds neither.
-    DocumentContent m_marks;
 };
 
 // Applies the stored defaults of a new document (section "Settings", key =

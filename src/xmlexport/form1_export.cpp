@@ -1,10 +1,5 @@
 #include "xmlexport/form1_export.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
@@ -12,11 +7,9 @@
 #include "app/asker.h"
 #include "app/settings_keys.h"
 #include "definition/document_definition.h"
-#include "document/texts.h"
-#include "editor/grids/grid.h"
 #include "editor/windows/form1.h"
-#include "editor/windows/section_instances.h"
 #include "platform/app_settings.h"
+#include "xmlexport/content_export_document.h"
 #include "xmlexport/package.h"
 #include "xmlexport/protocol.h"
 #include "xmlexport/texts.h"
@@ -24,50 +17,9 @@
 
 namespace t = xmlexport_texts;
 
-const DocumentDefinition& Form1ExportDocument::definition() const { return m_window.definition(); }
-
-bool Form1ExportDocument::instanceAdded(int section, int instance) const
-{
-    return SectionInstances.added(section, instance);
-}
-
-int Form1ExportDocument::instanceCount(int section) const { return SectionInstances.count(section); }
-
-QString Form1ExportDocument::fieldText(int element) const
-{
-    const ElementValue v = m_window.Элемент(element, 0);
-    if (v.text)
-        return *v.text;
-    QWidget* w = v.control;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
-        return e->toPlainText();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    if (auto* c = qobject_cast<QCheckBox*>(w))
-        return c->isChecked() ? DocTexts::kTicked : DocTexts::kUnticked;
-    if (auto* d = qobject_cast<QDateTimeEdit*>(w))
-        return d->displayedSections() & QDateTimeEdit::DaySection ? d->date().toString(QStringLiteral("dd.MM.yyyy"))
-                                                                  : d->time().toString(QStringLiteral("HH:mm"));
-    return {};
-}
-
-ExportTable Form1ExportDocument::table(int element) const
-{
-    ExportTable t;
-    const Grid* grid = dynamic_cast<const Grid*>(m_window.Элемент(element, 0).control);
-    if (!grid)
-        return t;
-    t.rows = grid->rows();
-    t.cols = grid->cols();
-    t.cell = [grid](int row, int col) { return grid->textMatrix(row, col); };
-    return t;
-}
-
 std::unique_ptr<ExportDocument> WindowExportDocument(Form1& window)
 {
-    return std::make_unique<Form1ExportDocument>(window);
+    return std::make_unique<ContentExportDocument>(window.definition(), window.document().content());
 }
 
 namespace {
@@ -84,11 +36,8 @@ QHash<const Form1*, LastExport>& LastExports()
     return exports;
 }
 
-QLineEdit* WrittenPathField(Form1& window)
-{
-    const int row = window.definition().НомерЗакладки(QStringLiteral("XMLПутьКФайлу"));
-    return qobject_cast<QLineEdit*>(window.Элемент(row, 0).control);
-}
+// The field that shows where the last export was written; -1 when there is none.
+int WrittenPathRow(Form1& window) { return window.definition().НомерЗакладки(QStringLiteral("XMLПутьКФайлу")); }
 
 // Exports the window's document; on success the path goes into the field
 // XMLПутьКФайлу and is remembered with what it was made from.
@@ -104,8 +53,8 @@ XmlExportResult ExportWindowDocument(Form1& window)
         ExportOfficialXml(*document, QDate::currentDate(), QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!result.saved)
         return result;
-    if (QLineEdit* field = WrittenPathField(window))
-        field->setText(result.path);
+    if (const int row = WrittenPathRow(window); row >= 0)
+        window.setFieldValue(row, result.path);
     // The XML editor offers the document formed last.
     SaveAppSetting(SettingsSection::User, SettingsKey::LastFileXml, result.path);
     if (!LastExports().contains(&window))
@@ -125,8 +74,8 @@ void RunXmlExportCommand(Form1& window)
 
 QString ExportedXmlPathOf(Form1& window)
 {
-    const QLineEdit* field = WrittenPathField(window);
-    return field ? field->text().trimmed() : QString();
+    const int row = WrittenPathRow(window);
+    return row >= 0 ? window.fieldValue(row).trimmed() : QString();
 }
 
 std::optional<QString> ExportedXmlOfWindow(Form1& window, QString* note)

@@ -1,6 +1,5 @@
 #pragma once
-// The export command of the main window: the one part of the export that
-// reads the window's controls.
+// The export command of the main window.
 #include "xmlexport/official_xml.h"
 
 #include <memory>
@@ -8,24 +7,9 @@
 
 class Form1;
 
-// The main window's document as the export reads it: field controls and
-// grids by element number, the section instance table.
-class Form1ExportDocument : public ExportDocument {
-public:
-    explicit Form1ExportDocument(Form1& window) : m_window(window) {}
-
-    const DocumentDefinition& definition() const override;
-    bool instanceAdded(int section, int instance) const override;
-    int instanceCount(int section) const override;
-    QString fieldText(int element) const override;
-    ExportTable table(int element) const override;
-
-private:
-    Form1& m_window;
-};
-
 // The window's document as every command of the export and the package reads
-// it; the one place that chooses how.
+// it; the one place that chooses how: its document model, every instance
+// alike.
 std::unique_ptr<ExportDocument> WindowExportDocument(Form1& window);
 
 // Exports the window's document to the official XML, puts the file's path

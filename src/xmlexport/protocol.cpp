@@ -2,11 +2,16 @@
 
 #include "app/process_names.h"
 #include "app/program_folder.h"
+#include "platform/cp1251.h"
 #include "platform/fso.h"
 #include "xmlexport/texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <map>
+#include <optional>
 
 namespace t = xmlexport_texts;
 using t::quoted;
@@ -66,34 +71,73 @@ bool ensureFolder(const QString& path)
     return QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
+// What the program has written to a protocol file that ProtocolText does
+// not hold yet: a finding is appended and read back without reading and
+// rewriting the whole file (an export of thousands of findings took minutes).
+struct WrittenProtocol {
+    QString path;
+    QString unread;
+    // ProtocolText as the last read-back left it; nothing: it holds none of the file.
+    std::optional<std::pair<const QChar*, qsizetype>> readText;
+};
+std::optional<WrittenProtocol>& Written()
+{
+    static std::optional<WrittenProtocol> written;
+    return written;
+}
+
+// A text as it reads back from the file (characters outside the code page
+// become "?").
+QString AsReadBack(const QString& text) { return FromWindows1251(ToWindows1251(text)); }
+
 // The protocol files are Windows-1251 text with CR LF, written through the
 // file-system object like the program's other text files.
 bool writeWholeFile(const QString& path, const QString& text)
 {
+    Written().reset();
     if (!ensureFolder(path))
         return false;
     auto stream = TheFso().CreateTextFile(path, true);
     if (!stream)
         return false;
     stream->Write(text);
-    return stream->Close();
+    if (!stream->Close())
+        return false;
+    Written() = WrittenProtocol{path, AsReadBack(text), std::nullopt};
+    return true;
 }
 
+// `text` has its line breaks as CR LF already.
 bool appendToFile(const QString& path, const QString& text)
 {
-    auto stream = TheFso().OpenTextFile(path, Fso::ForAppending);
-    if (!stream)
-        return false;
-    stream->Write(text);
-    return stream->Close();
+    QFile file(path);
+    const QByteArray bytes = ToWindows1251(text);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size()
+                         && file.flush();
+    if (written && Written() && Written()->path == path)
+        Written()->unread += FromWindows1251(bytes);
+    else
+        Written().reset();
+    return written;
 }
 
 bool readBack(const QString& path)
 {
-    auto stream = TheFso().OpenTextFile(path, Fso::ForReading);
-    if (!stream)
-        return false;
-    ProtocolText = stream->ReadAll();
+    WrittenProtocol* w = Written() && Written()->path == path ? &*Written() : nullptr;
+    if (w && !w->readText) {
+        ProtocolText = std::move(w->unread);
+    } else if (w && w->readText == std::pair{ProtocolText.constData(), ProtocolText.size()}) {
+        ProtocolText += w->unread;
+    } else {
+        auto stream = TheFso().OpenTextFile(path, Fso::ForReading);
+        if (!stream)
+            return false;
+        ProtocolText = stream->ReadAll();
+        Written() = WrittenProtocol{path, QString(), std::nullopt};
+        w = &*Written();
+    }
+    w->unread.clear();
+    w->readText = std::pair{ProtocolText.constData(), ProtocolText.size()};
     return true;
 }
 
@@ -179,7 +223,12 @@ bool WriteProtocol(bool start, const QString& text, int messageKind, int severit
 {
     if (kind == ProtocolDerived)
         kind = deriveKind(exportFlag, printFlag, saveFlag, signatureFlag);
-    const QString path = ProtocolFilePath(kind, zipNumber);
+    // A finding goes to the file its protocol was started in.
+    static std::map<std::pair<int, int>, QString> startedPaths;
+    QString& started = startedPaths[{kind, zipNumber}];
+    if (start || started.isEmpty())
+        started = ProtocolFilePath(kind, zipNumber);
+    const QString path = started;
     bool ok = true;
 
     if (start) {

@@ -1,16 +1,14 @@
 #include "xmlimport/form1_import.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
+#include <QDate>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
 
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 #include "app/shared_state.h"
+#include "document/snapshot_document.h"
+#include "document/texts.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/section_instances.h"
@@ -21,7 +19,6 @@
 namespace {
 
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
 // "Файлы XML (*.XML)|*.xml|Все файлы (*.*)|*.*|" as the file dialog's filters.
 QStringList DialogFilters(const QString& filter)
@@ -78,52 +75,32 @@ void Form1ImportTarget::clearInstance(const QString& sectionKey, int instance)
 
 QString Form1ImportTarget::value(int element) const
 {
-    const ElementValue v = m_form.Элемент(element, 0);
-    if (v.text)
-        return *v.text;
-    if (auto* e = qobject_cast<QLineEdit*>(v.control))
-        return e->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(v.control))
-        return e->toPlainText();
-    if (auto* c = qobject_cast<QComboBox*>(v.control))
-        return c->currentText();
-    if (auto* d = qobject_cast<QDateTimeEdit*>(v.control))
-        return (d->displayedSections() & QDateTimeEdit::DateSections_Mask) ? d->date().toString(kDateFormat)
-                                                                          : d->time().toString(kTimeFormat);
-    if (auto* c = qobject_cast<QCheckBox*>(v.control))
-        return c->isChecked() ? QStringLiteral("1") : QString();
-    return {};
+    switch (m_form.document().form(element)) {
+    case ValueForm::Check: return m_form.fieldValue(element) == DocTexts::kTicked ? QStringLiteral("1") : QString();
+    case ValueForm::Date:
+    case ValueForm::Time: return m_form.fieldValue(element);
+    default: return m_form.controlText(element);
+    }
 }
 
 bool Form1ImportTarget::isGridEmpty(int element) const
 {
-    const auto* grid = dynamic_cast<const Grid*>(m_form.Элемент(element, 0).control);
-    if (!grid)
-        return true;
-    for (int r = 1; r < grid->rows(); ++r)
-        for (int c = 1; c < grid->cols(); ++c)
-            if (!grid->textMatrix(r, c).isEmpty())
-                return false;
-    return true;
+    const GridContent* grid = m_form.document().grid(element);
+    return !grid || IsGridContentEmpty(*grid);
 }
 
 void Form1ImportTarget::setValue(int element, const QString& text)
 {
-    QWidget* control = m_form.Элемент(element, 0).control;
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        e->setText(text);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
-        e->setPlainText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(control)) {
-        // A list without free text takes only one of its items.
-        if (c->isEditable())
-            c->setEditText(text);
-        else if (const int i = c->findText(text); i >= 0)
-            c->setCurrentIndex(i);
-    } else if (auto* d = qobject_cast<QDateTimeEdit*>(control)) {
-        const QDate date = QDate::fromString(text, kDateFormat);
-        if (date.isValid())
-            d->setDate(date);
+    // Texts and lists take any text, a date only one it can read; check
+    // boxes, tables and computed fields take nothing.
+    switch (m_form.document().form(element)) {
+    case ValueForm::Text:
+    case ValueForm::Combo: m_form.setFieldValue(element, text); break;
+    case ValueForm::Date:
+        if (QDate::fromString(text, kDateFormat).isValid())
+            m_form.setFieldValue(element, text);
+        break;
+    default: break;
     }
 }
 

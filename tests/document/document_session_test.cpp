@@ -28,7 +28,7 @@ public:
     void switchSchemaVersion(int v) override { version = v; ++switches; }
     DocumentLayout layout() const override { return TestLayout(); }
     void showContent(const DocumentContent& c) override { shown = c; ++shows; }
-    DocumentContent content() const override { return shown; }
+    const DocumentContent& content() override { return shown; }
     void clearComputedValues() override { ++computedClears; }
     QString fieldText(const QString& key) const override
     {
@@ -104,7 +104,7 @@ TEST(DocumentSession, OpenReadsTheFileAndRefreshesEverything)
     EXPECT_EQ(w.shown.values.at(kNumber), "12");
     EXPECT_EQ(w.shown.values.at(0), "Версия 02");
     EXPECT_TRUE(w.shown.isAdded(2, kParcels));
-    EXPECT_TRUE(session.keptMarks().isPrinted(2, kParcels));
+    EXPECT_TRUE(w.shown.isPrinted(2, kParcels));
     EXPECT_EQ(w.name, "Реестр 7");
     EXPECT_FALSE(w.modified);
     EXPECT_EQ(w.statuses.first(), DocTexts::kOpening + path);

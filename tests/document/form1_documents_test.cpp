@@ -9,7 +9,7 @@
 
 #include "app/program_folder.h"
 #include "app/shared_state.h"
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 #include "document/text_file.h"
 #include "document/texts.h"
 #include "editor/windows/form1.h"

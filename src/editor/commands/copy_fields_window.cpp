@@ -2,14 +2,17 @@
 #include "editor/commands/copy_fields_window.h"
 
 #include <QApplication>
-#include <QDateTimeEdit>
+#include <QDate>
 #include <QTabBar>
+
+#include <memory>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "dialogs/list_picker_window.h"
 #include "editor/commands/copy_fields.h"
-#include "editor/fields/main_field_workers.h"
 #include "editor/grids/grid.h"
+#include "editor/windows/document_grid.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/window_state.h"
 
@@ -53,10 +56,43 @@ public:
             return std::nullopt;
         return DialogValue;
     }
-    QString value(int element) const override { return FieldText(m_form.Элемент(element, 0)); }
-    void setValue(int element, const QString& text) override { SetFieldText(m_form.Элемент(element, 0), text); }
-    Grid* grid(int element) override { return dynamic_cast<Grid*>(m_form.Элемент(element, 0).control); }
-    void clearGrid(Grid& grid) override { m_form.ОчиститьТаблицу(dynamic_cast<QWidget*>(&grid)); }
+    // Values of the document, every instance alike; texts with their line
+    // breaks as the controls show them.
+    QString value(int element) const override
+    {
+        if (m_form.document().form(element) == ValueForm::Date)
+            return m_form.fieldValue(element);
+        return m_form.controlText(element);
+    }
+    void setValue(int element, const QString& text) override
+    {
+        switch (m_form.document().form(element)) {
+        case ValueForm::Text:
+        case ValueForm::Combo: m_form.setFieldValue(element, text); break;
+        case ValueForm::Date:
+            if (QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy")).isValid())
+                m_form.setFieldValue(element, text.trimmed());
+            break;
+        default: break;
+        }
+    }
+    // The grid on show, or the document's grid of an instance not on show.
+    Grid* grid(int element) override
+    {
+        if (auto* shown = dynamic_cast<Grid*>(m_form.Элемент(element, 0).control))
+            return shown;
+        if (m_form.document().form(element) != ValueForm::Table)
+            return nullptr;
+        return m_grids.emplace_back(std::make_unique<DocumentGrid>(m_form.document(), m_form.definition(), element)).get();
+    }
+    void clearGrid(Grid& grid) override
+    {
+        if (auto* shown = dynamic_cast<QWidget*>(&grid))
+            return m_form.ОчиститьТаблицу(shown);
+        grid.setRows(2);
+        for (int c = 1; c < grid.cols(); ++c)
+            grid.setTextMatrix(1, c, QString());
+    }
     // Cell colours and pictures belong to grid editing; the texts are copied.
     void paintStyleCell(Grid&, int, int) override {}
     void setRedraw(Grid& grid, bool on) override
@@ -78,33 +114,13 @@ public:
     void copyDocument(int, int) override {}
 
 private:
-    static QString FieldText(const ElementValue& v);
-    static void SetFieldText(const ElementValue& v, const QString& text);
     Form1& m_form;
+    std::vector<std::unique_ptr<DocumentGrid>> m_grids;
 };
 
 // The element of the focused field; a cell editor stands for the grid it
 // floats over; -1 for the tab strip or a control of no field.
 }  // namespace
-
-QString Form1CopyHost::FieldText(const ElementValue& v)
-{
-    if (v.text)
-        return *v.text;
-    if (const auto* date = qobject_cast<const QDateTimeEdit*>(v.control))
-        return date->date().toString(QStringLiteral("dd.MM.yyyy"));
-    return FieldControlText(v.control);
-}
-
-void Form1CopyHost::SetFieldText(const ElementValue& v, const QString& text)
-{
-    if (auto* date = qobject_cast<QDateTimeEdit*>(v.control)) {
-        if (const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy")); d.isValid())
-            date->setDate(d);
-        return;
-    }
-    SetFieldControlText(v.control, text);
-}
 
 int ActiveElement(Form1& form)
 {

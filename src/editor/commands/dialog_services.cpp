@@ -29,6 +29,7 @@
 #include "editor/fields/form1_field_editing.h"
 #include "editor/fields/main_field_workers.h"
 #include "editor/grids/grid_control.h"
+#include "editor/windows/document_grid.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/frm_md_multi.h"
 #include "editor/windows/section_instances.h"
@@ -77,17 +78,26 @@ private:
     const frmMDMulti& m_d;
 };
 
-// The main window's tabs, fields and grids.
+// The main window's tabs, and the fields and grids of its document.
 class MainView : public CopyDocumentView {
 public:
     explicit MainView(Form1& f) : m_f(f) {}
-    QString fieldText(int e) const override
+    QString fieldText(int e) const override { return m_f.controlText(e); }
+    bool gridSize(int e, int& rows, int& cols) const override
     {
-        const ElementValue v = m_f.Элемент(e, 0);
-        return v.text ? *v.text : ReadText(v.control);
+        if (m_f.document().form(e) != ValueForm::Table)
+            return false;
+        const DocumentGrid grid(m_f.document(), m_f.definition(), e);
+        rows = grid.rows();
+        cols = grid.cols();
+        return true;
     }
-    bool gridSize(int e, int& rows, int& cols) const override { return ReadGridSize(m_f.Элемент(e, 0).control, rows, cols); }
-    QString cell(int e, int r, int c) const override { return ReadCell(m_f.Элемент(e, 0).control, r, c); }
+    QString cell(int e, int r, int c) const override
+    {
+        if (m_f.document().form(e) != ValueForm::Table)
+            return {};
+        return DocumentGrid(m_f.document(), m_f.definition(), e).textMatrix(r, c);
+    }
     int tabCount() const override { return m_f.TS1 ? m_f.TS1->count() : 0; }
     QString tabTag(int t) const override { return m_f.TS1->tabData(t - 1).toString(); }
     QString tabCaption(int t) const override { return m_f.TS1->tabText(t - 1); }
@@ -113,13 +123,9 @@ QString DictionaryPrefix(const frmMDMulti& d)
     Form1* main = d.mainWindow();
     if (!main)
         return d.filtrDoc;
-    const int row = main->НомерЗакладки(kPrefixFilterKey);
-    if (row < 0)
+    if (main->НомерЗакладки(kPrefixFilterKey) < 0)
         return d.filtrDoc;
-    auto* box = qobject_cast<QCheckBox*>(main->Элемент(row, 0).control);
-    if (!box)
-        return d.filtrDoc;
-    return box->isChecked() ? d.filtrDoc : QString();
+    return main->settingValue(kPrefixFilterKey) == DocTexts::kTicked ? d.filtrDoc : QString();
 }
 
 void FillDictionaryCombo(frmMDMulti& d, QComboBox* combo, const QString& id)
@@ -332,11 +338,7 @@ bool KeepWidthsTicked(const frmMDMulti& d)
     Form1* main = d.mainWindow();
     if (!main)
         return false;
-    const int row = main->НомерЗакладки(QStringLiteral("МПШиринаГраф"));
-    if (row < 0)
-        return false;
-    auto* box = qobject_cast<QCheckBox*>(main->Элемент(row, 0).control);
-    return box && box->isChecked();
+    return main->settingValue(QStringLiteral("МПШиринаГраф")) == DocTexts::kTicked;
 }
 
 // frmMDMulti.GetFirstTableWidth: the grid of the first table field of an

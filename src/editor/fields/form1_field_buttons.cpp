@@ -10,6 +10,7 @@
 #include "editor/fields/edit_command.h"
 #include "editor/fields/field_buttons.h"
 #include "editor/fields/form1_field_editing.h"
+#include "document/texts.h"
 #include "editor/fields/texts.h"
 #include "editor/windows/form1.h"
 
@@ -113,9 +114,7 @@ AddressDialogRequest Form1FieldEditing::addressRequest() const
     const int kladrRow = def.НомерЗакладки(FieldKeys::ПутьККладр);
     request.kladrPathSetting = kladrRow < 0 ? QString() : fieldText(kladrRow);
     request.regionName = DefinitionRegionNames(def);
-    const int prefixRow = def.НомерЗакладки(FieldKeys::МПАдресПреф);
-    const auto* prefix = qobject_cast<const QCheckBox*>(prefixRow < 0 ? nullptr : elementControl(prefixRow, 0));
-    request.typeFirst = prefix && prefix->isChecked();
+    request.typeFirst = m_form.settingValue(FieldKeys::МПАдресПреф) == DocTexts::kTicked;
     request.parent = &m_form;
     return request;
 }

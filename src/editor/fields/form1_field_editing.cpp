@@ -16,6 +16,8 @@
 #include "app/program_folder.h"
 #include "document/definition_layout.h"
 #include "document/export_parameters.h"
+#include "document/snapshot_document.h"
+#include "document/texts.h"
 #include "document/table_settings.h"
 #include "document/text_file.h"
 #include "editor/commands/attachment_choosers.h"
@@ -77,10 +79,9 @@ Form1FieldEditing* ConnectFieldEditing(Form1& form)
                     const int row = def.НомерЗакладки(key);
                     if (row < 0)
                         return std::nullopt;
-                    const ElementValue v = window->Элемент(row, 0);
-                    if (const auto* box = qobject_cast<const QCheckBox*>(v.control))
-                        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-                    return v.text ? *v.text : FieldControlText(v.control);
+                    if (window->document().form(row) == ValueForm::Check)
+                        return window->fieldValue(row) == DocTexts::kTicked ? QStringLiteral("1") : QStringLiteral("0");
+                    return window->controlText(row);
                 },
                 [&def](const QString& text) { return def.НайтиВКлассификаторе(text, QStringLiteral("dRegions"), false); });
         };
@@ -170,7 +171,9 @@ void Form1FieldEditing::runFieldButton(int element) { RunFieldButton(element); }
 
 // --- DependencyView -----------------------------------------------------------
 
-QString Form1FieldEditing::text(int element) const { return FieldControlText(elementControl(element, 0)); }
+// The rules read the document's values, so that an instance's availability
+// follows from its values whenever it is shown.
+QString Form1FieldEditing::text(int element) const { return m_form.controlText(element); }
 
 bool Form1FieldEditing::enabled(int element) const
 {
@@ -201,20 +204,16 @@ int Form1FieldEditing::tabCount() const { return m_form.TS1 ? m_form.TS1->count(
 QString Form1FieldEditing::tabTag(int tab) const { return m_form.TS1 ? m_form.TS1->tabData(tab).toString() : QString(); }
 QString Form1FieldEditing::tabCaption(int tab) const { return m_form.TS1 ? m_form.TS1->tabText(tab) : QString(); }
 
-QString Form1FieldEditing::fieldText(int element) const
-{
-    const ElementValue v = m_form.Элемент(element, 0);
-    return v.text ? *v.text : FieldControlText(v.control);
-}
+QString Form1FieldEditing::fieldText(int element) const { return m_form.controlText(element); }
 
 std::optional<QStringList> Form1FieldEditing::tableColumn(int element, int column) const
 {
-    const auto* grid = dynamic_cast<const Grid*>(elementControl(element, 0));
-    if (!grid || IsGridEmpty(grid))
+    const GridContent* grid = m_form.document().grid(element);
+    if (!grid || IsGridContentEmpty(*grid))
         return std::nullopt;
     QStringList cells;
-    for (int r = 1; r < grid->rows(); ++r)
-        cells << grid->textMatrix(r, column);
+    for (int r = 1; r <= grid->rowCount(); ++r)
+        cells << grid->cell(r, column);
     return cells;
 }
 
@@ -227,10 +226,9 @@ void Form1FieldEditing::ApplyOneFolderSetting(bool rebuildName)
         const int row = def.НомерЗакладки(key);
         return row < 0 ? nullptr : elementControl(row, part);
     };
-    const auto* box = qobject_cast<const QCheckBox*>(control(FieldKeys::МПВсеФайлыОдинПуть, 0));
-    if (!box)
+    if (def.НомерЗакладки(FieldKeys::МПВсеФайлыОдинПуть) < 0)
         return;
-    const bool oneFolder = box->isChecked();
+    const bool oneFolder = m_form.settingValue(FieldKeys::МПВсеФайлыОдинПуть) == DocTexts::kTicked;
     const auto setGroup = [&](const QStringList& keys, bool usable) {
         for (const QString& key : keys) {
             SetControlLocked(control(key, 0), !usable);
@@ -245,13 +243,15 @@ void Form1FieldEditing::ApplyOneFolderSetting(bool rebuildName)
     setGroup({QStringLiteral("МППутьПлана"), QStringLiteral("МППутьНовыхПланов")}, oneFolder);
     if (!rebuildName || !m_form.TextFile)
         return;
-    QWidget* planField = control(QStringLiteral("МППутьПлана"), 0);
+    const QString planKey = QStringLiteral("МППутьПлана");
+    const int planRow = def.НомерЗакладки(planKey);
     if (oneFolder) {
         const OneFolderName name = OneFolderTickedName(m_form.TextFile->text());
-        SetFieldControlText(planField, name.planFolder);
+        if (planRow >= 0)
+            m_form.setFieldValue(planRow, name.planFolder);
         m_form.TextFile->setText(name.textFile);
     } else {
-        m_form.TextFile->setText(OneFolderUntickedName(FieldControlText(planField), m_form.TextFile->text()));
+        m_form.TextFile->setText(OneFolderUntickedName(m_form.controlText(planRow), m_form.TextFile->text()));
     }
 }
 

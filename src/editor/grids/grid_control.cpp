@@ -73,14 +73,29 @@ GridControl::~GridControl()
     // the user's.
     blockSignals(true);
     events = {};
+    dataChanged = {};
+}
+
+void GridControl::report(GridDataChange::Kind kind, int row, int col)
+{
+    if (dataChanged)
+        dataChanged({kind, row, col});
+}
+
+void GridControl::clearData()
+{
+    clearContents();
 }
 
 int GridControl::rows() const { return rowCount() + 1; }
 void GridControl::setRows(int n)
 {
+    const int before = rowCount();
     setRowCount(std::max(1, n - 1));
     m_cursor.row = std::clamp(m_cursor.row, 1, rows() - 1);
     m_cursor.rowSel = std::clamp(m_cursor.rowSel, 1, rows() - 1);
+    if (rowCount() != before)
+        report(GridDataChange::Rows, rows());
 }
 int GridControl::cols() const { return columnCount() + 1; }
 void GridControl::setCols(int n)
@@ -209,6 +224,7 @@ void GridControl::setTextMatrix(int r, int c, const QString& text)
         it->setText(text);
     else
         setItem(r - 1, c - 1, new QTableWidgetItem(text));
+    report(GridDataChange::Cell, r, c);
 }
 
 double GridControl::colWidth(int c) const
@@ -334,6 +350,7 @@ void GridControl::addItem(const QString& text, int index)
     if (index < 1 || index > rows())
         return;
     insertRow(index - 1);
+    report(GridDataChange::Insert, index);
     const QStringList parts = text.split(QLatin1Char('\t'));
     for (int c = 0; c < parts.size() && c < cols(); ++c)
         if (!parts[c].isEmpty())
@@ -346,6 +363,7 @@ bool GridControl::removeItem(int index)
     if (index < 1 || index >= rows() || rows() <= 2)
         return false;
     removeRow(index - 1);
+    report(GridDataChange::Remove, index);
     m_cursor.clamp(rows(), cols());
     if (m_cursor.row < 1)
         m_cursor.row = m_cursor.rowSel = 1;

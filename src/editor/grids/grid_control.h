@@ -3,6 +3,15 @@
 
 #include "editor/grids/editing_grid.h"
 
+// A change of a grid's data: the text of a data cell (row and column from
+// 1), the number of rows, a row inserted before `row` or row `row` removed.
+struct GridDataChange {
+    enum Kind { Cell, Rows, Insert, Remove };
+    Kind kind = Cell;
+    int row = 0;
+    int col = 0;
+};
+
 // The grid widget of a table field. Row 0 is the horizontal header and column
 // 0 the vertical header, so both stay in place while the data scrolls; the
 // Grid interface hides that and counts them as ordinary rows and columns.
@@ -16,6 +25,10 @@ class GridControl : public QTableWidget, public EditingGrid {
 public:
     explicit GridControl(QWidget* parent = nullptr);
     ~GridControl() override;
+
+    // Told of every change of the data, by the user or the program, after it
+    // is made (the window keeps its document's grid in step with it).
+    std::function<void(const GridDataChange&)> dataChanged;
 
     int rows() const override;
     void setRows(int rows) override;
@@ -55,6 +68,8 @@ public:
     double cellHeight(int row, int col) const override;
 
     bool fixedCellsActive() const { return m_fixedActive; }
+    // Every data cell emptied of its text, picture and colours.
+    void clearData();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +83,7 @@ private:
     bool extending() const;
     QTableWidgetItem* cellItem(int row, int col);
     const QTableWidgetItem* cellItem(int row, int col) const;
+    void report(GridDataChange::Kind kind, int row, int col = 0);
     QString m_corner;
     GridCursor m_cursor;
     double m_rowNumberWidth = 0;

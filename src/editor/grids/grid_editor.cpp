@@ -94,19 +94,28 @@ GridEditor::~GridEditor() = default;
 
 void GridEditor::attach(EditingGrid& grid, int element)
 {
-    grid.events.leaveCell = [this, element] { CommitCellEdit(element); };
-    grid.events.enterCell = [this, element] { FG_EnterCell(element); };
-    grid.events.rowColChange = [this, element] { OnGridRowColChange(element); };
-    grid.events.selChange = [this, element] { OnGridSelChange(element); };
-    grid.events.click = [this, element] { FG_Click(element); };
-    grid.events.scroll = [this, element] { OnGridScroll(element); };
-    grid.events.keyDown = [this, element](int& keyCode, int shift) { OnGridKeyDown(element, keyCode, shift); };
+    // The element is asked for at every event: a window may give the same
+    // grid to another section instance.
+    EditingGrid* g = &grid;
+    const auto at = [this, g, element] {
+        const int now = m_host.elementOf(g);
+        return now >= 0 ? now : element;
+    };
+    grid.events.leaveCell = [this, at] { CommitCellEdit(at()); };
+    grid.events.enterCell = [this, at] { FG_EnterCell(at()); };
+    grid.events.rowColChange = [this, at] { OnGridRowColChange(at()); };
+    grid.events.selChange = [this, at] { OnGridSelChange(at()); };
+    grid.events.click = [this, at] { FG_Click(at()); };
+    grid.events.scroll = [this, at] { OnGridScroll(at()); };
+    grid.events.keyDown = [this, at](int& keyCode, int shift) { OnGridKeyDown(at(), keyCode, shift); };
 }
 
 void GridEditor::attachColumnCombo(QComboBox* combo, int index)
 {
     if (!combo)
         return;
+    // The window deletes its column combos with every new document.
+    std::erase_if(m_columnCombos, [](const auto& entry) { return entry.first.isNull(); });
     m_columnCombos.emplace_back(combo, index);
     // Enter moves to the next cell; it never adds the typed text to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -627,7 +636,8 @@ void GridEditor::УбратьКомбо()
     for (int k = 1; k <= 3; ++k)
         ICm1[k]->hide();
     for (auto& [combo, index] : m_columnCombos)
-        combo->hide();
+        if (combo)
+            combo->hide();
     CmU2->hide();
     txtEdit->hide();
     txtEdit->setEnabled(true);
@@ -662,7 +672,7 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event)
         ICm1_KeyDown(watched->property("Index").toInt(), code, shift);
     } else {
         for (auto& [combo, index] : m_columnCombos)
-            if (combo == watched) {
+            if (combo && combo == watched) {
                 CmT_KeyDown(index, code, shift);
                 break;
             }
@@ -883,7 +893,7 @@ bool GridEditor::isCellEditor(const QWidget* widget) const
     if (widget == txtEdit || widget == CmU2 || widget->objectName() == QLatin1String("ICm1"))
         return true;
     for (const auto& [combo, index] : m_columnCombos)
-        if (combo == widget || combo->isAncestorOf(widget))
+        if (combo && (combo == widget || combo->isAncestorOf(widget)))
             return true;
     return CmU2->isAncestorOf(widget) || ICm1[1]->isAncestorOf(widget) || ICm1[2]->isAncestorOf(widget)
            || ICm1[3]->isAncestorOf(widget);

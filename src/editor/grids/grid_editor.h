@@ -1,6 +1,8 @@
 #pragma once
+#include <QComboBox>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -13,7 +15,6 @@
 #include "editor/grids/grid_keys.h"
 #include "editor/grids/row_commands.h"
 
-class QComboBox;
 class QLineEdit;
 class QWidget;
 class ChooserHost;
@@ -175,6 +176,7 @@ private:
     bool m_deleteKeyDeclined = false;  // for the Delete key being handled now
     bool m_filling = false;         // entry fills a combo: no write-through
     QString m_textBeforeChange;     // the cell's text before the last combo change
-    std::vector<std::pair<QComboBox*, int>> m_columnCombos;
+    // The window's column combos; they go with every new document.
+    std::vector<std::pair<QPointer<QComboBox>, int>> m_columnCombos;
     void writeCell(EditingGrid& g, int row, int col, const QString& text);
 };

@@ -15,13 +15,14 @@ int StylePictureIndex(const QString& text, bool lineMode)
     return -1;
 }
 
-void PaintStyleCell(EditingGrid& grid, int row, int col, bool* suppress)
+bool IsStyleColumnTitle(const QString& title)
 {
-    const bool before = suppress ? *suppress : false;
-    if (suppress)
-        *suppress = true;
-    grid.setRow(row);
-    grid.setCol(col);
+    return title == kPointColorTitle || title == kLineColorTitle || title == kLineStyleTitle
+           || title == kPointMarkerTitle;
+}
+
+void ShowCellStyle(EditingGrid& grid, int row, int col)
+{
     grid.clearCellPicture(row, col);
     const QString title = grid.textMatrix(0, col);
     const QString text = grid.textMatrix(row, col);
@@ -35,6 +36,16 @@ void PaintStyleCell(EditingGrid& grid, int row, int col, bool* suppress)
         if (k != -1)
             grid.setCellPicture(row, col, {lineMode ? 2 : 1, k}, kPictureRightCenter);
     }
+}
+
+void PaintStyleCell(EditingGrid& grid, int row, int col, bool* suppress)
+{
+    const bool before = suppress ? *suppress : false;
+    if (suppress)
+        *suppress = true;
+    grid.setRow(row);
+    grid.setCol(col);
+    ShowCellStyle(grid, row, col);
     if (suppress)
         *suppress = before;
 }

@@ -20,6 +20,12 @@ inline const QString kLineColorTitle = QStringLiteral("Цвет линии");
 // other text.
 int StylePictureIndex(const QString& text, bool lineMode);
 
+// True for the title of a style column.
+bool IsStyleColumnTitle(const QString& title);
+// Shows a style cell's style from its text, by its column's title: its
+// picture, or its colours; any other cell loses its picture.
+void ShowCellStyle(EditingGrid& grid, int row, int col);
+
 // PaintStyleCell: makes (row, col) current, removes its picture and shows its
 // style from its text by the column's title; the text is not changed. The
 // suppression flag is held while the current cell moves and given back as it

@@ -25,6 +25,19 @@ QWidget* ControlRegistry::add(const QString& family, int set, int index, QWidget
     return control;
 }
 
+bool ControlRegistry::move(const QString& family, int fromSet, int fromIndex, int toSet, int toIndex)
+{
+    if (!ValidPlace(toSet, toIndex) || member(family, toSet, toIndex))
+        return false;
+    QWidget* w = member(family, fromSet, fromIndex);
+    if (!w)
+        return false;
+    m_members.remove(Key{family, fromSet, fromIndex});
+    markMember(w, family + QString::number(toSet), toIndex);
+    m_members.insert(Key{family, toSet, toIndex}, w);
+    return true;
+}
+
 void ControlRegistry::markMember(QObject* control, const QString& name, int index)
 {
     control->setObjectName(name);

@@ -17,6 +17,9 @@ public:
     // Registers `control` (named and indexed here); replaces nothing: an
     // existing member is returned instead and `control` is left alone.
     QWidget* add(const QString& family, int set, int index, QWidget* control);
+    // Gives a member another place (set and index, name and property
+    // follow); false when there is none or the new place is taken.
+    bool move(const QString& family, int fromSet, int fromIndex, int toSet, int toIndex);
     // Removes every member with an index above 0 (index 0 of each set stays);
     // the widgets are hidden at once and deleted when control returns to the
     // event loop.

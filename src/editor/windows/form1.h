@@ -11,6 +11,7 @@
 #include "editor/windows/section_layout.h"
 #include "editor/windows/section_screen.h"
 #include "definition/document_definition.h"
+#include "document/edited_document.h"
 #include "editor/windows/section_instances.h"
 
 class QAction;
@@ -26,6 +27,7 @@ class QToolBar;
 class QToolButton;
 class GridControl;
 class Grid;
+struct GridDataChange;
 
 // The main window: toolbar, tab strip TS1 with one tab per section instance,
 // the field frame Frame1 with the controls of the shown instance, the scroll
@@ -50,13 +52,44 @@ public:
     static QString VersionTemplatePath(int version);
     // The register document the first activation opens when the user has one.
     QString RegisterDocumentPath() const;
-    // The window side of a new or opened document: instance tables from the
-    // mandatory flags, created controls removed, grids emptied, one tab per
-    // section. The document reset calls it.
+    // The window side of a new or opened document: an empty document (the
+    // mandatory sections with their first instance), created controls
+    // removed, grids emptied, one tab per section. The document reset calls it.
     void ResetSectionScreens();
     // A new empty document on the sections of the current version, when no
     // document service makes one.
     void CreateBareDocument();
+
+    // --- the document (form1_document.cpp)
+    // The document the window edits, every instance of it; the controls show
+    // one instance of each section and write every change through to it.
+    EditedDocument& document() { return m_document; }
+    const EditedDocument& document() const { return m_document; }
+    // Takes a document in place of the open one: the model gets the content
+    // on the layout of the current definition (call ResetSectionScreens first).
+    void LoadDocumentContent(const DocumentContent& content);
+    // Builds the controls of the loaded document (one set per section, for
+    // its first instance shown) and fills them.
+    void ShowLoadedDocument();
+    // The value of a field in the form the document keeps, and setting it as
+    // the program does: a one-line text box's maximum length holds, and a
+    // control on show follows at once.
+    QString fieldValue(int element) const { return m_document.value(element); }
+    void setFieldValue(int element, const QString& text);
+    // A field of instance 1 by key, "" for an unknown key.
+    QString settingValue(const QString& key) const;
+    // The text a field's control reads (FieldControlText): a text or list
+    // with LF line breaks, a computed value; "" for dates, check boxes and
+    // tables. Any instance, on show or not.
+    QString controlText(int element) const;
+    // The instance whose controls a section has; 0 for none.
+    int boundInstance(int section) const { return m_screen->boundInstance(section); }
+    // The control of a field row in the instance its section shows, nullptr
+    // when there is none.
+    QWidget* shownControl(int fieldRow) const;
+    // Fills the controls of a section (every section for -1) from the
+    // document again, as when they were given to their instance.
+    void ShowSectionAgain(int section);
 
     // --- addressing (form1_elements.cpp)
     ElementValue Элемент(int i, int n) const;
@@ -153,6 +186,14 @@ private:
     double innerHeight() const;
     QRect toPixels(const TwipRect& r, const QWidget* w) const;
     void hideCellEditors();
+    void bindControl(QWidget* control);
+    void writeBack(QWidget* control);
+    void writeBackGrid(GridControl& grid, const GridDataChange& change);
+    void showModelChange(int element);
+    void showCellChange(int element, int row, int column);
+    void showValue(QWidget* control, int element);
+    void fillGrid(GridControl& grid, int element);
+    void showInstance(int section, int instance);
 
     // Rows of the current tables; an empty row outside them.
     const FieldDefinition& fld(int row) const;
@@ -162,6 +203,12 @@ private:
 
     DocumentDefinition& m_def;
     Form1Services m_services;
+    EditedDocument m_document;
+    // The connections that write the controls' changes into the document;
+    // they go first when the window is destroyed.
+    std::unique_ptr<QObject> m_binding;
+    bool m_showing = false;     // controls take the document's values: nothing is written back
+    bool m_writingBack = false; // a control writes its change: the document does not show it back
     std::unique_ptr<SectionScreen> m_screen;
     QWidget* m_client = nullptr;
     QLabel* m_statusPanel = nullptr;

@@ -6,6 +6,8 @@
 #include <QTabBar>
 
 #include "dictionary/classifier_combo.h"
+#include "document/definition_layout.h"
+#include "document/texts.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/window_state.h"
 
@@ -16,7 +18,13 @@ void Form1::createScreen()
                    [this](const QString& key) { return m_def.НомерНачальныйТаблицы(key, false); },
                    [this](int element) { return m_def.CalculatedValues.value(element); }};
     m_screen = std::make_unique<SectionScreen>(std::move(t), ScreenRules::MainWindow, Frame1, m_client, TS1);
+    m_screen->setOneSetPerSection(true);
+    m_screen->instanceBound = [this](int section, int instance) { showInstance(section, instance); };
+    m_document.changed = [this](int element) { showModelChange(element); };
+    m_document.cellChanged = [this](int element, int row, int column) { showCellChange(element, row, column); };
     m_screen->controlCreated = [this](QWidget* control, int element) {
+        // The document hears of a change before the field's own events run.
+        bindControl(control);
         if (m_services.controlCreated)
             m_services.controlCreated(control, element);
     };
@@ -24,14 +32,20 @@ void Form1::createScreen()
         FillClassifierCombo(combo, m_def.Dictionaries, dictionary, QString());
     };
     m_screen->keepColumnWidths = [this] {
-        auto* keep = qobject_cast<QCheckBox*>(Элемент(НомерЗакладки(QStringLiteral("МПШиринаГраф")), 0).control);
-        return keep && keep->isChecked();
+        return settingValue(QStringLiteral("МПШиринаГраф")) == DocTexts::kTicked;
     };
 }
 
 void Form1::BuildSectionControls(bool newestOnly, int section)
 {
-    m_screen->build(newestOnly, section, innerWidth() - 400 - 575);
+    {
+        // Setting up the controls (the ones a reset keeps too) is no change
+        // of the document; they take its values when given to an instance.
+        const bool showing = m_showing;
+        m_showing = true;
+        m_screen->build(newestOnly, section, innerWidth() - 400 - 575);
+        m_showing = showing;
+    }
     if (m_services.loadFieldLists)
         m_services.loadFieldLists(newestOnly, section);
     if (!newestOnly && m_services.loadColumnLists)
@@ -44,7 +58,8 @@ void Form1::ResetSectionScreens()
     for (auto& row : m_scrollPositions)
         for (int& p : row)
             p = 0;
-    SectionInstances.resetFromMandatory(m_def.Sections.Mandatory);
+    // An empty document: the mandatory sections with their first instance.
+    LoadDocumentContent(ResetContent(LayoutFromDefinition(m_def)));
     hideCellEditors();
     m_screen->resetTabs();
 }

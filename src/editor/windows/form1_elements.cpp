@@ -1,8 +1,6 @@
 // Form1: the element accessor and its reverse.
 #include "editor/windows/form1.h"
 
-ElementValue Form1::Элемент(int i, int n) const { return m_screen->element(i, n); }
-
 int Form1::ЭлементНомер(const QObject* control) const { return ControlRegistry::elementOf(control); }
 
 const FieldDefinition& Form1::fld(int row) const { return m_screen->fld(row); }

@@ -2,7 +2,6 @@
 
 #include "dialogs/support_letter_window.h"
 #include "editor/windows/form1.h"
-#include "xmlexport/form1_export.h"
 
 QString Form1LetterContext::documentFile() const
 {
@@ -16,7 +15,7 @@ QString Form1LetterContext::firstInstanceFieldText(const QString& fieldKey) cons
     if (row < 0)
         return {};
     // Instance 1: the element number is the field row.
-    return Form1ExportDocument(m_window).fieldText(row);
+    return m_window.fieldValue(row);
 }
 
 void Form1LetterContext::setStatusText(const QString& text) { m_window.setStatusText(text); }

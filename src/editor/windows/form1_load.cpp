@@ -116,13 +116,7 @@ void Form1::Form_Load()
 void Form1::CreateBareDocument()
 {
     ResetSectionScreens();
-    BuildSectionControls(false, -1);
-    hideOnlyLayout = true;
-    for (int t = 0; t < TS1->count(); ++t) {
-        int instance = tabInstance(t);
-        LayoutSection(TS1->tabData(t).toString(), instance);
-    }
-    hideOnlyLayout = false;
+    ShowLoadedDocument();
     DocumentModified = false;
     ЗаголовокОкна();
 }

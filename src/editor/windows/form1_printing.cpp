@@ -6,7 +6,6 @@
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/print_commands.h"
-#include "editor/windows/section_instances.h"
 
 namespace {
 
@@ -34,30 +33,13 @@ private:
     const SectionPrinter& m_printer;
 };
 
-// The marks with the window's instance table: which instances are added and
-// how many each section has had.
-DocumentContent& CurrentMarks()
-{
-    DocumentContent& marks = Form1PrintMarks();
-    for (int s = 0; s < kMaxSections; ++s) {
-        marks.counts[size_t(s)] = SectionInstances.count(s);
-        for (int n = 0; n <= kMaxInstances; ++n)
-            marks.setAdded(n, s, SectionInstances.added(s, n));
-    }
-    return marks;
-}
-
 }  // namespace
-
-DocumentContent& Form1PrintMarks()
-{
-    static DocumentContent marks;
-    return marks;
-}
 
 void PrintSectionsOf(Form1& window, PrintTool tool, bool alreadyMarked, const SectionPrinter& printer)
 {
-    DocumentContent& marks = CurrentMarks();
+    // The print marks are the open document's: a file's marks print, the
+    // choices are saved with it, a new document starts without them.
+    DocumentContent& marks = window.document().printMarks();
     Form1PrintHost host(window, marks, tool, printer);
     PrintSections(marks, window.definition().Sections, host, alreadyMarked);
 }
@@ -67,7 +49,7 @@ void PrintCurrentSectionOf(Form1& window, PrintTool tool, const SectionPrinter& 
     const int tab = window.TS1->currentIndex();
     if (tab < 0)
         return;
-    DocumentContent& marks = CurrentMarks();
+    DocumentContent& marks = window.document().printMarks();
     Form1PrintHost host(window, marks, tool, printer);
     const SectionList& sections = window.definition().Sections;
     PrintCurrentSection(marks, sections, window.TS1->tabData(tab).toString(), window.TS1->tabText(tab), tool,
@@ -80,9 +62,9 @@ void RunPrintCommand(Form1& window, int command, const SectionPrinter& printer)
     case Command::PrintAllWord: PrintSectionsOf(window, PrintTool::Word, false, printer); break;
     case Command::PrintAllWriter: PrintSectionsOf(window, PrintTool::Writer, false, printer); break;
     case Command::PrintSectionWriter: PrintCurrentSectionOf(window, PrintTool::Writer, printer); break;
-    case Command::JoinWord: JoinPrintedSections(window, CurrentMarks(), false); break;
-    case Command::JoinWriter: JoinPrintedSections(window, CurrentMarks(), true); break;
-    case Command::ConvertPdf: ConvertSectionsToPdf(window, CurrentMarks()); break;
+    case Command::JoinWord: JoinPrintedSections(window, window.document().printMarks(), false); break;
+    case Command::JoinWriter: JoinPrintedSections(window, window.document().printMarks(), true); break;
+    case Command::ConvertPdf: ConvertSectionsToPdf(window, window.document().printMarks()); break;
     case Command::OpenPrintTemplate: OpenPrintTemplate(window); break;
     default: break;
     }

@@ -12,10 +12,6 @@ class Form1;
 // Produces the print document of one section instance.
 using SectionPrinter = std::function<void(PrintTool tool, int section, int instance)>;
 
-// The print marks of the open document's section instances (with the
-// instance table of the main window copied in before each use).
-DocumentContent& Form1PrintMarks();
-
 // Form1.PrintCurrentSectionWord and Form1.PrintCurrentSectionWriter.
 void PrintCurrentSectionOf(Form1& window, PrintTool tool, const SectionPrinter& printer = {});
 // Form1.PrintSectionsWord and Form1.PrintSectionsWriter.

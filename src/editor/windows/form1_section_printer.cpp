@@ -1,11 +1,9 @@
 #include "editor/windows/form1_section_printer.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDateTimeEdit>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -17,43 +15,40 @@
 #include "dialogs/print_choices.h"
 #include "dialogs/print_documents.h"
 #include "dialogs/texts.h"
-#include "editor/grids/grid_control.h"
+#include "document/texts.h"
+#include "editor/windows/control_values.h"
 #include "editor/windows/form1.h"
 #include "platform/fso.h"
 #include "platform/process.h"
 
 namespace {
 
-QString ControlText(const QWidget* control)
+// A value as its field shows it.
+QString ShownText(const QString& value, ValueForm form)
 {
-    if (auto* line = qobject_cast<const QLineEdit*>(control))
-        return line->text();
-    if (auto* text = qobject_cast<const QPlainTextEdit*>(control))
-        return text->toPlainText();
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
-    if (auto* date = qobject_cast<const QDateTimeEdit*>(control))
-        return date->text();
-    if (auto* box = qobject_cast<const QAbstractButton*>(control); box && box->isCheckable())
-        return box->isChecked() ? QStringLiteral("Да") : QStringLiteral("Нет");
-    return {};
+    switch (form) {
+    case ValueForm::Check: return value == DocTexts::kTicked ? QStringLiteral("Да") : QStringLiteral("Нет");
+    case ValueForm::Date: {
+        const QDate date = QDate::fromString(value, QStringLiteral("dd.MM.yyyy"));
+        return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : value;
+    }
+    default: return ShownLineBreaks(value);
+    }
 }
 
-QString ValueText(const ElementValue& v)
+// The grid of a table field: its column captions, then its rows.
+void AppendGrid(QTextCursor& cursor, const DocumentDefinition& def, int fieldRow, const GridContent* cells)
 {
-    return v.text ? *v.text : ControlText(v.control);
-}
-
-void AppendGrid(QTextCursor& cursor, const GridControl& grid)
-{
-    const int rows = grid.rows();
-    const int cols = grid.cols();
-    if (rows < 1 || cols < 2)
+    const std::vector<int> columns = def.GridColumnRows(fieldRow);
+    const int rows = cells ? cells->rowCount() : 1;
+    if (columns.empty())
         return;
-    QTextTable* table = cursor.insertTable(rows, cols - 1);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 1; c < cols; ++c)
-            table->cellAt(r, c - 1).firstCursorPosition().insertText(grid.textMatrix(r, c));
+    QTextTable* table = cursor.insertTable(rows + 1, int(columns.size()));
+    for (int c = 1; c <= int(columns.size()); ++c) {
+        table->cellAt(0, c - 1).firstCursorPosition().insertText(def.Columns[size_t(columns[size_t(c - 1)])].Caption);
+        for (int r = 1; cells && r <= rows; ++r)
+            table->cellAt(r, c - 1).firstCursorPosition().insertText(cells->cell(r, c));
+    }
     cursor.movePosition(QTextCursor::End);
 }
 
@@ -76,25 +71,30 @@ void AppendSectionInstance(QTextCursor& cursor, Form1& window, int section, int 
     if (section < 0 || section + 1 >= int(def.SectionFirstField.size()))
         return;
     const int last = std::min(def.SectionFirstField[size_t(section) + 1], int(def.Fields.size()));
+    // Every instance is printed from the document, on show or not.
+    const EditedDocument& document = window.document();
     for (int r = std::max(def.SectionFirstField[size_t(section)], 0); r < last; ++r) {
         const FieldDefinition& f = def.Fields[size_t(r)];
-        const ElementValue v = window.Элемент(ElementNumber(instance, r), 0);
-        if (v.isEmpty() || f.Caption.trimmed().isEmpty())
+        const int element = ElementNumber(instance, r);
+        const ValueForm form = document.form(element);
+        // Rows without a control or a computed value show nothing.
+        if ((ElementFamilyForKind(f.Kind, f.Lines).isEmpty() && form != ValueForm::Computed)
+            || f.Caption.trimmed().isEmpty())
             continue;
         cursor.insertBlock(plain);
         cursor.insertText(f.Caption.trimmed(), bold);
-        if (auto* grid = qobject_cast<GridControl*>(v.control)) {
+        if (form == ValueForm::Table) {
             cursor.insertBlock(plain);
-            AppendGrid(cursor, *grid);
+            AppendGrid(cursor, def, r, document.grid(element));
             continue;
         }
-        cursor.insertText(QStringLiteral(": ") + ValueText(v), QTextCharFormat());
+        cursor.insertText(QStringLiteral(": ") + ShownText(document.value(element), form), QTextCharFormat());
     }
 }
 
 QString InstanceFieldText(Form1& window, int element)
 {
-    return ValueText(window.Элемент(element, 0));
+    return ShownText(window.fieldValue(element), window.document().form(element));
 }
 
 SectionContent Form1SectionContent(Form1& window)

@@ -1,8 +1,4 @@
 // Form1: adding, deleting and emptying section instances.
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabBar>
 
 #include "app/asker.h"
@@ -17,7 +13,6 @@ using namespace Form1Texts;
 
 namespace {
 constexpr int kMaxTabs = 255;
-constexpr int kMaxInstances = 300;
 
 }  // namespace
 
@@ -81,6 +76,7 @@ void Form1::ДобавитьРаздел(QString dirt, bool withoutQuast)
     const int selectedNumber = CaptionNumber(TS1->tabText(TS1->currentIndex()));
     const int instance = found ? count : std::max(1, selectedNumber);
     SectionInstances.setAdded(i, instance, true);
+    m_document.fillDefaults(i, instance);
     if (count > 1 && found) {
         hideOnlyLayout = true;
         LayoutSection(shownSectionKey, shownInstance);
@@ -170,33 +166,8 @@ void Form1::DeleteSectionInstance(const QString& key)
 
 void Form1::очиститьВкладку(const QString& vk, int rr)
 {
-    using namespace FieldKinds;
-    for (int r = 0; r < int(m_def.Fields.size()); ++r) {
-        if (fld(r).SectionKey != vk)
-            continue;
-        const int row = НомерЗакладки(fld(r).FieldKey);
-        if (row < 0)
-            continue;
-        const int e = ElementNumber(rr, row);
-        const QString kind = fld(row).Kind;
-        QWidget* w = Элемент(e, 0).control;
-        if (kind == kDate) {
-            if (auto* d = qobject_cast<QDateTimeEdit*>(w))
-                d->setDate(QDate::currentDate());
-        } else if (kind == kTable) {
-            if (auto* g = qobject_cast<GridControl*>(w); g && !HasNoData(*g))
-                ОчиститьТаблицу(g);
-        } else if (kind == kCaption || kind == kSeparator || kind == kCheckYes || kind == kCheckNo) {
-            // captions, lines and check boxes keep their state
-        } else if (auto* e1 = qobject_cast<QLineEdit*>(w)) {
-            e1->clear();
-        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-            m->clear();
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->setCurrentIndex(-1);
-            c->setCurrentText(QString());
-        }
-    }
+    // The document is emptied; a control on show follows.
+    m_document.clearInstance(НомерРаздела(vk), rr);
 }
 
 void Form1::ОчиститьТаблицу(QWidget* grid)

@@ -1,16 +1,15 @@
 // The main window behind the section snapshot's document interface.
 #include "editor/windows/form1_snapshot.h"
 
-#include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QLabel>
+#include <QDate>
+#include <QTime>
 
 #include "address/address_value.h"
 #include "app/shared_state.h"
 #include "dialogs/list_picker_window.h"
+#include "definition/field_kinds.h"
 #include "document/definition_layout.h"
-#include "editor/fields/main_field_workers.h"
-#include "editor/grids/grid.h"
+#include "document/texts.h"
 #include "editor/windows/form1.h"
 
 namespace {
@@ -26,68 +25,56 @@ public:
     const DocumentLayout& layout() const override { return m_layout; }
     bool isAdded(int section, int instance) const override { return SectionInstances.added(section, instance); }
 
+    // Values from the document in the forms the controls gave: texts with LF
+    // line breaks, check boxes "1" or "0", dates "dd.MM.yyyy"; a caption row
+    // gives its caption.
     QString value(int element) const override
     {
-        const ElementValue v = m_form.Элемент(element, 0);
-        if (v.text)
-            return *v.text;
-        if (const auto* check = qobject_cast<const QCheckBox*>(v.control))
-            return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        if (const auto* date = qobject_cast<const QDateTimeEdit*>(v.control))
-            return form(element) == ValueForm::Time ? date->time().toString(kTimeForm) : date->date().toString(kDateForm);
-        if (const auto* label = qobject_cast<const QLabel*>(v.control))
-            return label->text();
-        return FieldControlText(v.control);
+        switch (m_form.document().form(element)) {
+        case ValueForm::Check: return m_form.fieldValue(element) == DocTexts::kTicked ? QStringLiteral("1") : QStringLiteral("0");
+        case ValueForm::Text:
+        case ValueForm::Combo: return m_form.controlText(element);
+        case ValueForm::None: return element >= 0 && caption(element) ? *caption(element) : QString();
+        default: return m_form.fieldValue(element);
+        }
     }
     void setValue(int element, const QString& text) override
     {
-        const ValueForm f = form(element);
-        if (f == ValueForm::Computed || f == ValueForm::Table)
-            return;
-        QWidget* w = m_form.Элемент(element, 0).control;
-        if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            check->setChecked(text.trimmed().toDouble() != 0);
-        } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
-            if (f == ValueForm::Time) {
-                if (const QTime t = QTime::fromString(text.trimmed(), kTimeForm); t.isValid())
-                    date->setTime(t);
-            } else if (const QDate d = QDate::fromString(text.trimmed(), kDateForm); d.isValid()) {
-                date->setDate(d);
-            }
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            label->setText(text);
-        } else {
-            SetFieldControlText(w, text);
+        switch (m_form.document().form(element)) {
+        case ValueForm::Check: {
+            bool ok = false;
+            const double number = text.trimmed().toDouble(&ok);
+            m_form.setFieldValue(element, ok && number != 0 ? DocTexts::kTicked : DocTexts::kUnticked);
+            break;
+        }
+        // A picker keeps its value when the text is no date or time.
+        case ValueForm::Date:
+            if (QDate::fromString(text.trimmed(), kDateForm).isValid())
+                m_form.setFieldValue(element, text.trimmed());
+            break;
+        case ValueForm::Time:
+            if (QTime::fromString(text.trimmed(), kTimeForm).isValid())
+                m_form.setFieldValue(element, text.trimmed());
+            break;
+        case ValueForm::Text:
+        case ValueForm::Combo: m_form.setFieldValue(element, text); break;
+        default: break;
         }
     }
     std::optional<GridContent> grid(int element) const override
     {
-        const auto* g = dynamic_cast<const Grid*>(m_form.Элемент(element, 0).control);
-        if (!g)
-            return std::nullopt;
-        GridContent cells;
-        cells.columns = std::max(0, g->cols() - 1);
-        cells.resizeRows(std::max(0, g->rows() - 1));
-        for (int r = 1; r < g->rows(); ++r)
-            for (int c = 1; c < g->cols(); ++c)
-                cells.setCell(r, c, g->textMatrix(r, c));
-        return cells;
+        const GridContent* cells = m_form.document().grid(element);
+        return cells ? std::optional<GridContent>(*cells) : std::nullopt;
     }
     void setGridCell(int element, int row, int column, const QString& text) override
     {
-        auto* g = dynamic_cast<Grid*>(m_form.Элемент(element, 0).control);
-        if (!g || row < 1 || row > kMaxGridRows || column < 1 || column >= g->cols())
-            return;
-        if (g->rows() <= row) {
-            g->setRows(row + 1);
-            RenumberRows(*g);
-        }
-        g->setTextMatrix(row, column, text);
+        m_form.document().setCell(element, row, column, text);
     }
-    QString computed(int element) const override { return m_form.definition().CalculatedValues.value(element); }
+    QString computed(int element) const override { return m_form.fieldValue(element); }
     void setComputed(int element, const QString& text) override
     {
-        m_form.definition().CalculatedValues.setValue(element, text);
+        if (m_form.document().form(element) == ValueForm::Computed)
+            m_form.document().setValue(element, text);
     }
     // An empty key would mean the selected tab's section to these operations.
     void clearInstance(int section, int instance) override
@@ -128,6 +115,14 @@ public:
 
 private:
     ValueForm form(int element) const { return element < 0 ? ValueForm::None : m_layout.valueForm(RowOfElement(element)); }
+    std::optional<QString> caption(int element) const
+    {
+        const int row = RowOfElement(element);
+        const auto& fields = m_form.definition().Fields;
+        if (row >= int(fields.size()) || fields[size_t(row)].Kind != FieldKinds::kCaption)
+            return std::nullopt;
+        return fields[size_t(row)].Caption;
+    }
     QString key(int section) const
     {
         return section >= 0 && section < int(m_layout.sections().size()) ? m_layout.sections()[size_t(section)].key

@@ -31,7 +31,11 @@ constexpr double kGridScrollHeight = 600;
 }  // namespace
 
 Form1::Form1(DocumentDefinition& definition, Form1Services services, QWidget* parent)
-    : QMainWindow(parent), m_def(definition), m_services(std::move(services))
+    : QMainWindow(parent),
+      m_def(definition),
+      m_services(std::move(services)),
+      m_document(SectionInstances, definition.CalculatedValues),
+      m_binding(std::make_unique<QObject>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_metrics = WidgetTextMetrics(this);
@@ -41,6 +45,11 @@ Form1::Form1(DocumentDefinition& definition, Form1Services services, QWidget* pa
 
 Form1::~Form1()
 {
+    // The controls outlive the document: what they report on the way out is
+    // no change.
+    m_binding.reset();
+    m_document.changed = {};
+    m_document.cellChanged = {};
     if (qApp)  // a window destroyed after the application (static storage) has nothing to unhook
         qApp->removeEventFilter(this);
 }

@@ -35,6 +35,14 @@ void SetBackground(QWidget* w, bool highlight)
     w->setPalette(p);
 }
 
+// The width of a grid's new last column, a share of the grid width G, and
+// the row-number column's tenth of G.
+void SetNewColumnWidth(GridControl* g, double percent, double G)
+{
+    g->setColWidth(g->cols() - 1, RoundHalfEvenInt(percent * G / 100));
+    g->setColWidth(0, RoundHalfEvenInt(G / 10));
+}
+
 void SetEmptyText(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -50,6 +58,17 @@ SectionScreen::SectionScreen(ScreenTables tables, ScreenRules rules, QWidget* fr
                              QTabBar* tabs)
     : m_t(std::move(tables)), m_rules(rules), m_frame(frame), m_comboParent(comboParent), m_tabs(tabs)
 {
+}
+
+QString SectionScreen::inputFamily(int row) const
+{
+    return dialog() ? SecondEditorFamilyForKind(fld(row).Kind, fld(row).Lines)
+                    : ElementFamilyForKind(fld(row).Kind, fld(row).Lines);
+}
+
+GridControl* SectionScreen::gridOf(int element) const
+{
+    return qobject_cast<GridControl*>(this->element(element, 0).control);
 }
 
 const FieldDefinition& SectionScreen::fld(int row) const
@@ -96,8 +115,7 @@ ElementValue SectionScreen::element(int i, int n) const
             v.text = m_t.calculatedValue(i);
         return v;
     }
-    const QString family = dialog() ? SecondEditorFamilyForKind(kind, fld(row).Lines)
-                                    : ElementFamilyForKind(kind, fld(row).Lines);
+    const QString family = inputFamily(row);
     if (!family.isEmpty())
         v.control = m_controls.member(family, set, index);
     return v;
@@ -149,8 +167,7 @@ void SectionScreen::setUpElement(int e, int r, QList<QWidget*>& touched)
     const bool mode1 = ColumnNumber(fld(r).Mode) == 1;
     const bool highlight = ColumnNumber(fld(r).Highlight) == 1;
     const QString maxLength = fld(r).MaxLength;
-    const QString inputFamily = dialog() ? SecondEditorFamilyForKind(kind, fld(r).Lines)
-                                         : ElementFamilyForKind(kind, fld(r).Lines);
+    const QString inputFamily = this->inputFamily(r);
     // The controls a build sets up take the first tab positions, in the order
     // they are set up; the others keep their order after them, as the
     // positions of the original's controls did (see build()).
@@ -282,56 +299,57 @@ std::vector<int> SectionScreen::shownInstances(int section) const
     return shown;
 }
 
+void SectionScreen::appendInstanceGridColumns(int s, int n, double G)
+{
+    SectionInstanceTable& inst = *m_t.instances;
+    auto finish = [G](GridControl* g, double percent) { SetNewColumnWidth(g, percent, G); };
+    for (int r = firstField(s); r < firstField(s + 1); ++r) {
+        if (fld(r).Kind != FieldKinds::kTable)
+            continue;
+        const int e = ElementNumber(n, r);
+        GridControl* g = gridOf(e);
+        const QString tableKey = fld(r).FieldKey;
+        const auto first = m_t.firstColumnRow ? m_t.firstColumnRow(tableKey) : std::nullopt;
+        if (!g || !first)
+            continue;
+        for (int c = *first; c < int(m_t.columns->size()) && col(c).TableKey == tableKey; ++c) {
+            if (col(c).WidthPercent == QLatin1String("-1"))
+                continue;
+            g->setCols(g->cols() + 1);
+            g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
+            if (keepColumnWidths && keepColumnWidths() && e >= 1000) {
+                // Take the width from the nearest earlier added instance;
+                // the main window looks at instance 1 only after a first added one.
+                std::vector<int> earlier;
+                if (n == 2 || dialog())
+                    for (int k = n - 1; k >= 1; --k)
+                        earlier.push_back(k);
+                else
+                    for (int k = n - 1; k >= 2; --k)
+                        earlier.push_back(k);
+                for (int k : earlier) {
+                    if (!inst.added(s, k))
+                        continue;
+                    if (GridControl* old = gridOf(ElementNumber(k, r)); old && old->gridWidth() > 0)
+                        (*m_t.columns)[size_t(c)].WidthPercent = QString::number(
+                            RoundHalfEvenInt(old->colWidth(g->cols() - 1) * 100 / old->gridWidth()));
+                    break;
+                }
+            }
+            finish(g, ColumnNumber(col(c).WidthPercent));
+            if (dialog())
+                g->setFixedCellsActive(inst.added(s, n));
+        }
+    }
+}
+
 void SectionScreen::appendGridColumns(bool newestOnly, int s, double G)
 {
     SectionInstanceTable& inst = *m_t.instances;
-    auto gridOf = [this](int element) { return qobject_cast<GridControl*>(this->element(element, 0).control); };
-    auto finish = [&](GridControl* g, double percent) {
-        g->setColWidth(g->cols() - 1, RoundHalfEvenInt(percent * G / 100));
-        g->setColWidth(0, RoundHalfEvenInt(G / 10));
-    };
+    auto finish = [G](GridControl* g, double percent) { SetNewColumnWidth(g, percent, G); };
     if (newestOnly) {
-        if (s < 0)
-            return;
-        const int n = inst.count(s);
-        for (int r = firstField(s); r < firstField(s + 1); ++r) {
-            if (fld(r).Kind != FieldKinds::kTable)
-                continue;
-            const int e = ElementNumber(n, r);
-            GridControl* g = gridOf(e);
-            const QString tableKey = fld(r).FieldKey;
-            const auto first = m_t.firstColumnRow ? m_t.firstColumnRow(tableKey) : std::nullopt;
-            if (!g || !first)
-                continue;
-            for (int c = *first; c < int(m_t.columns->size()) && col(c).TableKey == tableKey; ++c) {
-                if (col(c).WidthPercent == QLatin1String("-1"))
-                    continue;
-                g->setCols(g->cols() + 1);
-                g->setTextMatrix(0, g->cols() - 1, col(c).Caption);
-                if (keepColumnWidths && keepColumnWidths() && e >= 1000) {
-                    // Take the width from the nearest earlier added instance;
-                    // the main window looks at instance 1 only after a first added one.
-                    std::vector<int> earlier;
-                    if (n == 2 || dialog())
-                        for (int k = n - 1; k >= 1; --k)
-                            earlier.push_back(k);
-                    else
-                        for (int k = n - 1; k >= 2; --k)
-                            earlier.push_back(k);
-                    for (int k : earlier) {
-                        if (!inst.added(s, k))
-                            continue;
-                        if (GridControl* old = gridOf(ElementNumber(k, r)); old && old->gridWidth() > 0)
-                            (*m_t.columns)[size_t(c)].WidthPercent = QString::number(
-                                RoundHalfEvenInt(old->colWidth(g->cols() - 1) * 100 / old->gridWidth()));
-                        break;
-                    }
-                }
-                finish(g, ColumnNumber(col(c).WidthPercent));
-                if (dialog())
-                    g->setFixedCellsActive(inst.added(s, n));
-            }
-        }
+        if (s >= 0)
+            appendInstanceGridColumns(s, inst.count(s), G);
         return;
     }
     for (int c = 0; c < int(m_t.columns->size()); ++c) {
@@ -361,37 +379,58 @@ void SectionScreen::appendGridColumns(bool newestOnly, int s, double G)
     }
 }
 
+void SectionScreen::showTabs(const QList<std::pair<QString, QString>>& wanted)
+{
+    // Only the tabs that differ are removed and inserted: a tab strip lays
+    // itself out at every change, and a document has up to 255 tabs.
+    const QSignalBlocker block(m_tabs);
+    const auto same = [this, &wanted](int tab, qsizetype k) {
+        return m_tabs->tabText(tab) == wanted[k].first && m_tabs->tabData(tab).toString() == wanted[k].second;
+    };
+    const int count = m_tabs->count();
+    int head = 0;
+    while (head < count && head < wanted.size() && same(head, head))
+        ++head;
+    int tail = 0;
+    while (tail < count - head && tail < wanted.size() - head && same(count - 1 - tail, wanted.size() - 1 - tail))
+        ++tail;
+    for (int t = count - tail - 1; t >= head; --t)
+        m_tabs->removeTab(t);
+    for (int k = head; k < int(wanted.size()) - tail; ++k) {
+        m_tabs->insertTab(k, wanted[k].first);
+        m_tabs->setTabData(k, wanted[k].second);
+    }
+}
+
 void SectionScreen::rebuildTabs()
 {
     // The selection stays on the section it was on (its last tab), so that
     // the caller's next tab selection refers to the same section.
     const QString selectedKey = m_tabs->tabData(m_tabs->currentIndex()).toString();
-    const QSignalBlocker block(m_tabs);
-    while (m_tabs->count() > 0)
-        m_tabs->removeTab(m_tabs->count() - 1);
+    QList<std::pair<QString, QString>> wanted;
     const SectionList& list = *m_t.sections;
     for (int q = 0; q < list.size(); ++q)
         for (int j : shownInstances(q)) {
             QString caption = list.TabName.value(q);
             if (j != 1)
                 caption += QStringLiteral(" (%1)").arg(j);
-            const int t = m_tabs->addTab(caption);
-            m_tabs->setTabData(t, list.SectionKey.value(q));
+            wanted.append({caption, list.SectionKey.value(q)});
         }
+    showTabs(wanted);
+    const QSignalBlocker block(m_tabs);
     if (const int t = lastTabOfKey(selectedKey); t >= 0)
         m_tabs->setCurrentIndex(t);
 }
 
 void SectionScreen::resetTabs()
 {
-    const QSignalBlocker block(m_tabs);
-    while (m_tabs->count() > 0)
-        m_tabs->removeTab(m_tabs->count() - 1);
+    QList<std::pair<QString, QString>> wanted;
     const SectionList& list = *m_t.sections;
-    for (int s = 0; s < list.size(); ++s) {
-        const int t = m_tabs->addTab(list.TabName.value(s));
-        m_tabs->setTabData(t, list.SectionKey.value(s));
-    }
+    for (int s = 0; s < list.size(); ++s)
+        wanted.append({list.TabName.value(s), list.SectionKey.value(s)});
+    showTabs(wanted);
+    const QSignalBlocker block(m_tabs);
+    m_tabs->setCurrentIndex(wanted.isEmpty() ? -1 : 0);
 }
 
 int SectionScreen::tabInstance(int tab) const
@@ -409,8 +448,93 @@ int SectionScreen::lastTabOfKey(const QString& key) const
     return -1;
 }
 
+int SectionScreen::boundInstance(int section) const
+{
+    return section >= 0 && section < int(m_bound.size()) ? m_bound[size_t(section)] : 0;
+}
+
+bool SectionScreen::bindSet(int s, int instance, QList<QWidget*>& touched, bool withColumns)
+{
+    if (s < 0 || s >= m_t.sections->size() || instance < 1 || instance > SectionInstanceTable::kInstances)
+        return false;
+    if (int(m_bound.size()) <= s)
+        m_bound.resize(size_t(s) + 1, 0);
+    const int from = m_bound[size_t(s)];
+    if (from == instance)
+        return false;
+    m_bound[size_t(s)] = instance;
+    if (from == 0) {
+        for (int r = firstField(s); r < firstField(s + 1); ++r)
+            setUpElement(ElementNumber(instance, r), r, touched);
+        if (withColumns)
+            appendInstanceGridColumns(s, instance, m_buildWidth);
+        return true;
+    }
+    // A field being edited is left first, so that leaving it still counts
+    // for its own instance.
+    QWidget* focus = m_frame->window()->focusWidget();
+    for (QWidget* w = focus; w && w != m_frame; w = w->parentWidget()) {
+        const int element = ControlRegistry::elementOf(w);
+        if (element < 0)
+            continue;
+        if (ElementInstance(element) == from && m_t.sectionIndex(fld(ElementFieldRow(element)).SectionKey) == s)
+            focus->clearFocus();
+        break;
+    }
+    // The same controls now stand for the other instance: they take its
+    // element numbers (names and indexes); the window fills them.
+    for (int r = firstField(s); r < firstField(s + 1); ++r) {
+        const int a = ElementNumber(from, r), b = ElementNumber(instance, r);
+        for (const QString& family : {Family::Text, Family::TextM, Family::Label, Family::LabelH, Family::Cmd,
+                                      Family::Line, Family::FG, Family::Cm, Family::DT, Family::Ch})
+            m_controls.move(family, ElementControlSet(a), ElementIndex(a), ElementControlSet(b), ElementIndex(b));
+        const QString family = inputFamily(r);
+        for (QWidget* w : {family.isEmpty() ? nullptr : m_controls.member(family, ElementControlSet(b), ElementIndex(b)),
+                           m_controls.member(Family::Cmd, ElementControlSet(b), ElementIndex(b))})
+            if (w)
+                touched.append(w);
+    }
+    return true;
+}
+
+bool SectionScreen::bind(int section, int instance)
+{
+    QList<QWidget*> touched;
+    const bool built = boundInstance(section) == 0;
+    if (!bindSet(section, instance, touched, true))
+        return false;
+    if (built)
+        applyTabOrder(touched);
+    if (instanceBound)
+        instanceBound(section, instance);
+    return true;
+}
+
+void SectionScreen::buildOneSetPerSection(bool newestOnly, int section)
+{
+    QList<QWidget*> touched;
+    std::vector<int> bound;
+    if (newestOnly) {
+        if (section >= 0 && bindSet(section, m_t.instances->count(section), touched, true))
+            bound.push_back(section);
+    } else {
+        for (int s = 0; s < m_t.sections->size(); ++s)
+            if (bindSet(s, shownInstances(s).front(), touched, false))
+                bound.push_back(s);
+        appendGridColumns(false, section, m_buildWidth);
+    }
+    applyTabOrder(touched);
+    rebuildTabs();
+    if (instanceBound)
+        for (int s : bound)
+            instanceBound(s, m_bound[size_t(s)]);
+}
+
 void SectionScreen::build(bool newestOnly, int section, double G)
 {
+    m_buildWidth = G;
+    if (m_oneSet)
+        return buildOneSetPerSection(newestOnly, section);
     QList<QWidget*> tabOrder;
     if (newestOnly) {
         if (section >= 0) {
@@ -471,6 +595,7 @@ void SectionScreen::reset()
 {
     m_controls.removeCreated();
     m_tabOrder.clear();
+    m_bound.clear();
     for (const QString& family : {Family::Text, Family::TextM, Family::Label, Family::LabelH, Family::FG, Family::Line,
                                   Family::Cm, Family::DT, Family::Ch, Family::Cmd})
         for (QWidget* w : m_controls.members(family)) {

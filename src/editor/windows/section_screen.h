@@ -71,6 +71,20 @@ public:
     // 1 its caption label, 2 its hint label, 3 its button.
     ElementValue element(int i, int n) const;
 
+    // The main window keeps one set of controls per section and shows it for
+    // one instance at a time: the set goes to the instance of the tab on
+    // show, and the window fills it from its document (instanceBound). The
+    // dialog builds the controls of every instance it shows.
+    void setOneSetPerSection(bool on) { m_oneSet = on; }
+    bool oneSetPerSection() const { return m_oneSet; }
+    // After a section's set was built or given to another instance.
+    std::function<void(int section, int instance)> instanceBound;
+    // The instance whose controls exist in a section; 0 for none.
+    int boundInstance(int section) const;
+    // Gives the section's controls to an instance, building them when the
+    // section has none; false when they were that instance's already.
+    bool bind(int section, int instance);
+
     // The instances of section s to be shown: the added ones, or instance 1
     // alone when none is.
     std::vector<int> shownInstances(int section) const;
@@ -144,10 +158,17 @@ public:
 
 private:
     QWidget* createControl(const QString& family, int element);
+    GridControl* gridOf(int element) const;
+    QString inputFamily(int row) const;
     void setUpElement(int element, int row, QList<QWidget*>& touched);
     void applyTabOrder(const QList<QWidget*>& touched);
     void chainShownControls();
     void appendGridColumns(bool newestOnly, int section, double gridWidth);
+    void appendInstanceGridColumns(int section, int instance, double gridWidth);
+    bool bindSet(int section, int instance, QList<QWidget*>& touched, bool withColumns);
+    void buildOneSetPerSection(bool newestOnly, int section);
+    // The tab strip made to show these captions and section keys.
+    void showTabs(const QList<std::pair<QString, QString>>& wanted);
     void applyPlacement(const RowPlacement& p, const QString& kind);
     void applyPart(QWidget* w, const PartState& s, const QString& kind, bool isInput);
     QRect toPixels(const TwipRect& r, const QWidget* w) const;
@@ -161,6 +182,9 @@ private:
     ControlRegistry m_controls;
     QHash<int, QPointer<QComboBox>> m_columnCombos;
     QList<QPointer<QWidget>> m_tabOrder;
+    bool m_oneSet = false;
+    std::vector<int> m_bound;  // by section: the instance its controls show, 0 for none
+    double m_buildWidth = 0;
 };
 
 // Text sizes in the font of a window, in twips.

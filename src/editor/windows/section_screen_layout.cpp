@@ -191,6 +191,9 @@ std::optional<int> SectionScreen::layoutRows(const RowsRequest& q)
     const int count = section >= 0 ? m_t.instances->count(section) : 0;
     if (section < 0 || (count >= 2 && q.instance > count))
         return std::nullopt;
+    // The controls go to the instance shown on the selected tab.
+    if (m_oneSet && !q.hideOnly && section == q.selected)
+        bind(section, q.instance);
     PlaceInput in;
     in.dialogRules = dialog();
     in.firstRow = firstField(section);

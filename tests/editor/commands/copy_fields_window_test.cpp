@@ -29,7 +29,15 @@ TEST(CopyFieldsWindow, CopiesTheFocusedFieldFromThePickedInstance)
             && def.Fields[size_t(r)].Mode.isEmpty() && def.Fields[size_t(r)].Lines.trimmed() == QStringLiteral("1"))
             row = r;
     ASSERT_GE(row, 0);
+    // The controls of an instance exist while its tab is shown.
+    const auto show = [&window](int instance) {
+        for (int t = 0; t < window.TS1->count(); ++t)
+            if (window.TS1->tabData(t).toString() == QStringLiteral("Участки") && window.tabInstance(t) == instance)
+                window.SelectTab(t, true);
+    };
+    show(1);
     SetFieldControlText(window.Элемент(row, 0).control, QStringLiteral("из первого"));
+    show(2);
     QWidget* target = window.Элемент(1000 + row, 0).control;
     ASSERT_NE(target, nullptr);
     target->setFocus();

@@ -40,7 +40,7 @@
 #include "dictionary/schema_commands.h"
 #include "dictionary/schema_sources.h"
 #include "dictionary/schema_viewer_window.h"
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 #include "document/texts.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/fields/main_field_workers.h"
@@ -158,13 +158,21 @@ struct StartupWindow : ::testing::Test {
                 w().SelectTab(t, true);
     }
     void menu(const char* button, const char* item) { w().Toolbar1_ButtonMenuClick(button, 1, item); }
+    // The control of a field; an instance whose controls are not on show is
+    // shown first (a section's controls exist for one instance at a time).
+    QWidget* reach(int instance, int row)
+    {
+        if (!w().Элемент(ElementNumber(instance, row), 0).control)
+            selectTabOf(def.Fields[size_t(row)].SectionKey, instance);
+        return w().Элемент(ElementNumber(instance, row), 0).control;
+    }
     // The first field of a section that the user can type in (a text box or
     // an editable combo box).
     int textRow(const QString& key)
     {
         for (int r = 0; r < int(def.Fields.size()); ++r) {
             const FieldDefinition& f = def.Fields[size_t(r)];
-            QWidget* control = w().Элемент(r, 0).control;
+            QWidget* control = f.SectionKey == key ? reach(1, r) : nullptr;
             const auto* line = qobject_cast<QLineEdit*>(control);
             const auto* combo = qobject_cast<QComboBox*>(control);
             if (f.SectionKey == key && !f.Caption.trimmed().isEmpty() && control && control->isEnabled()
@@ -173,11 +181,8 @@ struct StartupWindow : ::testing::Test {
         }
         return -1;
     }
-    void setField(int instance, int row, const QString& text)
-    {
-        SetFieldControlText(w().Элемент(ElementNumber(instance, row), 0).control, text);
-    }
-    QString fieldText(int instance, int row) { return FieldControlText(w().Элемент(ElementNumber(instance, row), 0).control); }
+    void setField(int instance, int row, const QString& text) { SetFieldControlText(reach(instance, row), text); }
+    QString fieldText(int instance, int row) { return FieldControlText(reach(instance, row)); }
     // Scrolls the shown instance until the field's control is on screen, then focuses it.
     void focusField(int instance, int row)
     {
@@ -601,7 +606,7 @@ TEST_F(StartupWindow, CopyQuestionsDefaultToNo)
     ASSERT_GE(tableRow, 0);
     for (int n : {1, 2}) {
         setField(n, row, QStringLiteral("значение %1").arg(n));
-        auto* grid = qobject_cast<GridControl*>(w().Элемент(ElementNumber(n, tableRow), 0).control);
+        auto* grid = qobject_cast<GridControl*>(reach(n, tableRow));
         ASSERT_NE(grid, nullptr);
         grid->setTextMatrix(1, 1, QStringLiteral("ячейка %1").arg(n));
     }

@@ -26,16 +26,28 @@ struct SwitchingWindow : ::testing::Test {
         window->resize(1200, 900);
         window->Form_Load();
     }
+    // The controls of an instance exist while its tab is shown.
+    void show(int row, int instance)
+    {
+        for (int t = 0; t < window->TS1->count(); ++t)
+            if (window->TS1->tabData(t).toString() == def.Fields[size_t(row)].SectionKey
+                && window->tabInstance(t) == instance)
+                window->SelectTab(t, true);
+    }
     void set(const char* key, int instance, const QString& text)
     {
         const int row = def.НомерЗакладки(QString::fromUtf8(key));
         ASSERT_GE(row, 0) << key;
+        show(row, instance);
         SetFieldControlText(window->Элемент((instance - 1) * 1000 + row, 0).control, text);
     }
-    QString get(const char* key, int instance) const
+    QString get(const char* key, int instance)
     {
         const int row = def.НомерЗакладки(QString::fromUtf8(key));
-        return row < 0 ? QString() : FieldControlText(window->Элемент((instance - 1) * 1000 + row, 0).control);
+        if (row < 0)
+            return QString();
+        show(row, instance);
+        return FieldControlText(window->Элемент((instance - 1) * 1000 + row, 0).control);
     }
     bool added(const char* key, int instance) const
     {

@@ -592,5 +592,14 @@ TEST_F(LoadedWindow, TabPositionsFollowTheBuildOrder)
     w().ДобавитьРаздел(QString(), false);
     const QList<QWidget*> after = w().tabOrder();
     EXPECT_EQ(ElementInstance(w().ЭлементНомер(after.first())), 2);
-    EXPECT_EQ(after.last(), initial.last());
+    // The parcels' controls now stand for instance 2; the last of the others
+    // is still last.
+    const auto others = [&](const QList<QWidget*>& order) {
+        QList<QWidget*> out;
+        for (QWidget* c : order)
+            if (def.Fields[size_t(ElementFieldRow(w().ЭлементНомер(c)))].SectionKey != QStringLiteral("Участки"))
+                out << c;
+        return out;
+    };
+    EXPECT_EQ(after.last(), others(initial).last());
 }

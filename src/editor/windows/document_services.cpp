@@ -1,4 +1,4 @@
-#include "document/document_reader.h"
+#include "editor/windows/document_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,69 +60,6 @@ std::optional<QString> ChooseDocumentFile(const DocumentFileChooser& chooser, QW
     return path;
 }
 
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-const QString kTimeFormat = QStringLiteral("HH:mm:ss");
-
-QString ToWidgetText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-QDate ParseDate(const QString& text)
-{
-    const QString t = text.trimmed();
-    for (const QString& format : {kDateFormat, QStringLiteral("d.M.yyyy"), QStringLiteral("dd.MM.yy")}) {
-        const QDate d = QDate::fromString(t, format);
-        if (d.isValid())
-            return d;
-    }
-    return QLocale::system().toDate(t, QLocale::ShortFormat);
-}
-
-QTime ParseTime(const QString& text)
-{
-    const QString t = text.trimmed();
-    for (const QString& format : {kTimeFormat, QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")}) {
-        const QTime time = QTime::fromString(t, format);
-        if (time.isValid())
-            return time;
-    }
-    return QLocale::system().toTime(t, QLocale::LongFormat);
-}
-
-// A control's value in the form the document file keeps.
-std::optional<QString> ControlValue(const QWidget* w, ValueForm form)
-{
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w))
-        return FieldControlText(w);
-    if (const auto* check = qobject_cast<const QCheckBox*>(w))
-        return check->isChecked() ? DocTexts::kTicked : DocTexts::kUnticked;
-    if (const auto* date = qobject_cast<const QDateTimeEdit*>(w))
-        return form == ValueForm::Time ? date->time().toString(kTimeFormat) : date->date().toString(kDateFormat);
-    return std::nullopt;
-}
-
-void SetControlValue(QWidget* w, ValueForm form, const QString& value)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->setText(ToWidgetText(value));
-        line->setCursorPosition(0);  // the box shows the value's beginning
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        memo->setPlainText(ToWidgetText(value));
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (combo->isEditable())
-            combo->setEditText(ToWidgetText(value));
-        else if (const int i = combo->findText(value); i >= 0)
-            combo->setCurrentIndex(i);
-    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        check->setChecked(value.trimmed().toUpper() == DocTexts::kTicked);
-    } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
-        if (form == ValueForm::Time) {
-            if (const QTime t = ParseTime(value); t.isValid())
-                date->setTime(t);
-        } else if (const QDate d = ParseDate(value); d.isValid()) {
-            date->setDate(d);
-        }
-    }
-}
-
 class Form1DocumentWindow final : public DocumentWindow {
 public:
     explicit Form1DocumentWindow(Form1& form) : m_form(form) {}
@@ -137,26 +74,14 @@ public:
     DocumentLayout layout() const override { return LayoutFromDefinition(m_form.definition()); }
 
     void showContent(const DocumentContent& content) override;
-    DocumentContent content() const override;
+    const DocumentContent& content() override { return m_form.document().content(); }
     void clearComputedValues() override { m_form.definition().CalculatedValues.clear(); }
 
-    QString fieldText(const QString& key) const override
-    {
-        const int row = m_form.НомерЗакладки(key);
-        if (row < 0)
-            return {};
-        const ElementValue v = m_form.Элемент(row, 0);
-        if (v.text)
-            return *v.text;
-        return ControlValue(v.control, ValueFormOfKind(m_form.definition().Fields[size_t(row)].Kind)).value_or(QString());
-    }
+    QString fieldText(const QString& key) const override { return m_form.settingValue(key); }
     void setFieldText(const QString& key, const QString& text) override
     {
-        const int row = m_form.НомерЗакладки(key);
-        if (row < 0)
-            return;
-        if (QWidget* w = m_form.Элемент(row, 0).control)
-            SetControlValue(w, ValueFormOfKind(m_form.definition().Fields[size_t(row)].Kind), text);
+        if (const int row = m_form.НомерЗакладки(key); row >= 0)
+            m_form.setFieldValue(row, text);
     }
 
     QString nameBox() const override { return m_form.TextFile->text(); }
@@ -226,93 +151,16 @@ private:
 
 void Form1DocumentWindow::showContent(const DocumentContent& content)
 {
-    DocumentDefinition& def = m_form.definition();
-    const DocumentLayout layout = LayoutFromDefinition(def);
     const bool gridEvents = SuppressGridEvents;
     SuppressGridEvents = true;
     m_form.ResetSectionScreens();
     loadTableWidths();
-    for (int s = 0; s < def.SectionCount() && s < kMaxSections; ++s) {
-        SectionInstances.setCount(s, content.counts[s]);
-        for (int i = 1; i <= kMaxInstances; ++i)
-            SectionInstances.setAdded(s, i, content.isAdded(i, s));
-    }
-    m_form.BuildSectionControls(false, 0);
-    m_form.hideOnlyLayout = true;
-    for (int t = 0; t < m_form.TS1->count(); ++t) {
-        int instance = m_form.tabInstance(t);
-        m_form.LayoutSection(m_form.TS1->tabData(t).toString(), instance);
-    }
-    m_form.hideOnlyLayout = false;
-
-    for (const auto& [element, value] : content.values) {
-        const int row = RowOfElement(element);
-        const ValueForm form = layout.valueForm(row);
-        if (form == ValueForm::Computed) {
-            def.CalculatedValues.setValue(element, value);
-            continue;
-        }
-        if (QWidget* w = m_form.Элемент(element, 0).control)
-            SetControlValue(w, form, value);
-    }
-    for (const auto& [element, cells] : content.grids) {
-        auto* grid = dynamic_cast<Grid*>(m_form.Элемент(element, 0).control);
-        if (!grid)
-            continue;
-        grid->setRows(std::max(grid->rows(), cells.rowCount() + 1));
-        for (int r = 1; r <= cells.rowCount(); ++r)
-            for (int c = 1; c <= cells.columns && c < grid->cols(); ++c)
-                grid->setTextMatrix(r, c, cells.cell(r, c));
-    }
-    for (QWidget* w : m_form.controls().members(Family::FG))
-        if (auto* grid = dynamic_cast<Grid*>(w))
-            RenumberRows(*grid);
+    m_form.LoadDocumentContent(content);
+    m_form.ShowLoadedDocument();
     m_form.SelectTab(0, true);
     if (fieldText(DocTexts::kKeepWidthsField) != DocTexts::kTicked)
         applyColumnWidths(-1, true, false);
     SuppressGridEvents = gridEvents;
-}
-
-DocumentContent Form1DocumentWindow::content() const
-{
-    const DocumentDefinition& def = m_form.definition();
-    const DocumentLayout layout = LayoutFromDefinition(def);
-    DocumentContent content = ResetContent(layout);
-    const auto& fields = layout.fields();
-    for (int s = 0; s < int(layout.sections().size()) && s < kMaxSections; ++s) {
-        content.counts[s] = SectionInstances.count(s);
-        for (int i = 1; i <= kMaxInstances; ++i)
-            content.setAdded(i, s, SectionInstances.added(s, i));
-    }
-    for (int row = 0; row < int(fields.size()) && row < kFieldsPerInstance; ++row) {
-        const ValueForm form = layout.valueForm(row);
-        const int s = layout.sectionIndex(fields[row].section);
-        if (form == ValueForm::None || s < 0 || s >= kMaxSections)
-            continue;
-        for (int i = 1; i <= content.counts[s]; ++i) {
-            if (!content.isAdded(i, s))
-                continue;
-            const int element = ElementOf(i, row);
-            const ElementValue v = m_form.Элемент(element, 0);
-            if (form == ValueForm::Computed) {
-                content.values[element] = def.CalculatedValues.value(element);
-            } else if (form == ValueForm::Table) {
-                const auto* grid = dynamic_cast<const Grid*>(v.control);
-                if (!grid)
-                    continue;
-                GridContent cells;
-                cells.columns = std::max(0, grid->cols() - 1);
-                cells.resizeRows(grid->rows() - 1);
-                for (int r = 1; r < grid->rows(); ++r)
-                    for (int c = 1; c < grid->cols(); ++c)
-                        cells.setCell(r, c, grid->textMatrix(r, c));
-                content.grids[element] = std::move(cells);
-            } else if (const auto value = ControlValue(v.control, form)) {
-                content.values[element] = *value;
-            }
-        }
-    }
-    return content;
 }
 
 void Form1DocumentWindow::refreshExportParameters()
@@ -416,20 +264,15 @@ void Form1DocumentWindow::applyColumnWidths(double width, bool applyStored, bool
 // Form1.GetFirstTableWidth: the width of the first grid of an added instance.
 double Form1DocumentWindow::firstTableWidth() const
 {
-    const DocumentLayout layout = LayoutFromDefinition(m_form.definition());
-    const auto& fields = layout.fields();
+    const EditedDocument& document = m_form.document();
+    const auto& fields = document.layout().fields();
     for (int row = 0; row < int(fields.size()); ++row) {
-        if (layout.valueForm(row) != ValueForm::Table)
+        if (document.layout().valueForm(row) != ValueForm::Table)
             continue;
-        for (int t = 0; t < m_form.TS1->count(); ++t) {
-            if (m_form.TS1->tabData(t).toString() != fields[row].section)
-                continue;
-            const int s = layout.sectionIndex(fields[row].section);
-            const int n = m_form.tabInstance(t);
-            if (SectionInstances.added(s, n))
-                if (const auto* grid = dynamic_cast<const Grid*>(m_form.Элемент(ElementOf(n, row), 0).control))
-                    return grid->gridWidth();
-        }
+        const int s = m_form.НомерРаздела(fields[row].section);
+        const auto* grid = dynamic_cast<const Grid*>(m_form.shownControl(row));
+        if (grid && SectionInstances.added(s, m_form.boundInstance(s)))
+            return grid->gridWidth();
     }
     return -1;
 }
@@ -446,7 +289,8 @@ void Form1DocumentWindow::loadFieldLists(bool newestOnly, int section)
         m_form.setStatusText(DocTexts::kBadListFile);
         return;
     }
-    const DocumentLayout layout = LayoutFromDefinition(m_form.definition());
+    EditedDocument& document = m_form.document();
+    const DocumentLayout& layout = document.layout();
     for (const ListRecord& record : *records) {
         const int s = layout.sectionIndex(record.keys.value(0));
         const int row = layout.fieldRow(record.keys.value(1));
@@ -455,9 +299,9 @@ void Form1DocumentWindow::loadFieldLists(bool newestOnly, int section)
         const int count = SectionInstances.count(s);
         for (int i = newestOnly ? count : 1; i >= 1 && i <= count; ++i)
             if (newestOnly || SectionInstances.added(s, i))
-                if (auto* combo = qobject_cast<QComboBox*>(m_form.Элемент(ElementOf(i, row), 0).control))
-                    combo->addItem(record.value);
+                document.addListItem(ElementOf(i, row), record.value);
     }
+    m_form.ShowSectionAgain(newestOnly ? section : -1);
 }
 
 // Form1.ОткрытьСпискиТаблиц: dictionaries into the in-cell combo boxes of
@@ -499,7 +343,8 @@ void Form1DocumentWindow::loadColumnLists()
 void Form1DocumentWindow::documentSaved()
 {
     DocumentDefinition& def = m_form.definition();
-    const DocumentLayout layout = LayoutFromDefinition(def);
+    const EditedDocument& document = m_form.document();
+    const DocumentLayout& layout = document.layout();
     const auto& fields = layout.fields();
     const QString program = ProgramFolder();
 
@@ -511,24 +356,14 @@ void Form1DocumentWindow::documentSaved()
             continue;
         const int count = SectionInstances.count(s);
         if (fields[row].kind.trimmed().toUpper() == QStringLiteral("КОМБО") && fields[row].dictionary.isEmpty()) {
-            ListFieldValues list{fields[row].section, fields[row].key, {}, {}};
-            if (const auto* combo = qobject_cast<const QComboBox*>(m_form.Элемент(row, 0).control))
-                for (int k = 0; k < combo->count(); ++k)
-                    list.instance1Items.append(combo->itemText(k));
+            ListFieldValues list{fields[row].section, fields[row].key, document.listItems(row), {}};
             for (int i = 1; i <= count; ++i)
                 if (SectionInstances.added(s, i))
-                    if (const auto* combo = qobject_cast<const QComboBox*>(m_form.Элемент(ElementOf(i, row), 0).control))
-                        list.instanceTexts.append(combo->currentText());
+                    list.instanceTexts.append(document.value(ElementOf(i, row)));
             listFields.push_back(std::move(list));
         }
         if (layout.valueForm(row) == ValueForm::Table) {
-            int instance = 1;
-            for (int i = 1; i <= std::max(count, 1); ++i)
-                if (SectionInstances.added(s, i)) {
-                    instance = i;
-                    break;
-                }
-            const auto* grid = dynamic_cast<const Grid*>(m_form.Элемент(ElementOf(instance, row), 0).control);
+            const auto* grid = dynamic_cast<const Grid*>(m_form.shownControl(row));
             // A grid that was never laid out has no widths worth remembering.
             if (!grid || grid->gridWidth() <= 0)
                 continue;
@@ -561,9 +396,9 @@ void Form1DocumentWindow::documentSaved()
         const int v = c - layout.firstColumnRow(columns[c].table) + 1;
         for (int i = 1; row >= 0 && i <= SectionInstances.count(s); ++i)
             if (SectionInstances.added(s, i))
-                if (const auto* grid = dynamic_cast<const Grid*>(m_form.Элемент(ElementOf(i, row), 0).control))
-                    for (int r = 1; r < grid->rows(); ++r)
-                        list.cellTexts.append(grid->textMatrix(r, v));
+                if (const GridContent* grid = document.grid(ElementOf(i, row)))
+                    for (int r = 1; r <= grid->rowCount(); ++r)
+                        list.cellTexts.append(grid->cell(r, v));
         listColumns.push_back(std::move(list));
     }
     const QString columnsText = ColumnListsText(listColumns);
