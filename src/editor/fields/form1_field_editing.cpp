@@ -165,6 +165,8 @@ void Form1FieldEditing::applyColumnWidths(double width, bool useDefaults, bool k
 
 void Form1FieldEditing::runEditCommand() { m_form.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
 
+void Form1FieldEditing::openUserManual() { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); }
+
 void Form1FieldEditing::runFieldButton(int element) { RunFieldButton(element); }
 
 // --- DependencyView -----------------------------------------------------------
@@ -286,9 +288,13 @@ void Form1FieldEditing::calculateArchiveList(int element)
 
 // --- undo and symbols -------------------------------------------------------------
 
-void Form1FieldEditing::UndoActiveEdit() { UndoTextControl(activeControl()); }
+void Form1FieldEditing::UndoActiveEdit()
+{
+    if (!UndoTextControl(activeControl()))
+        setStatusText(FieldTexts::NothingToUndo);
+}
 
-void UndoTextControl(QWidget* active)
+bool UndoTextControl(QWidget* active)
 {
     if (auto* combo = qobject_cast<QComboBox*>(active))
         active = combo->lineEdit();
@@ -303,7 +309,10 @@ void UndoTextControl(QWidget* active)
             m->property(kUndoneTextProperty.toLatin1()).toString() == m->toPlainText() && m->document()->isRedoAvailable();
         again ? m->redo() : m->undo();
         m->setProperty(kUndoneTextProperty.toLatin1(), again ? QVariant() : QVariant(m->toPlainText()));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Form1FieldEditing::ChooseAndInsertSymbol()

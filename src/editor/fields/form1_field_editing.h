@@ -16,8 +16,9 @@ struct FieldDefinition;
 class QWidget;
 
 // Takes back the last edit of a text box, a multi-line box or the edit box
-// of a combo; an undo right after restores it. Any other control: nothing.
-void UndoTextControl(QWidget* active);
+// of a combo; an undo right after restores it. Any other control: nothing
+// (false).
+bool UndoTextControl(QWidget* active);
 
 // Field editing of the main window: its field workers, the event router of
 // its field controls, and the window's side of the commands that act on the
@@ -33,7 +34,8 @@ public:
     // `Form1.ApplyOneFolderSetting`.
     void ApplyOneFolderSetting(bool rebuildName);
     // `Form1.UndoActiveEdit`: takes back the last edit of the focused text
-    // field; a second undo right after restores it.
+    // field; a second undo right after restores it. Without one the status
+    // bar says so.
     void UndoActiveEdit();
     // `Form1.ChooseAndInsertSymbol` and `Form1.ВставитьСИМВ`.
     void ChooseAndInsertSymbol();
@@ -76,6 +78,7 @@ public:
     void loadTableSettings() override;
     void applyColumnWidths(double width, bool useDefaults, bool keepDefaults) override;
     void runEditCommand() override;
+    void openUserManual() override;
     void runFieldButton(int element) override;
     DependencyView& dependencyView() override { return *this; }
 

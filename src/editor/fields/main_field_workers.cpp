@@ -165,8 +165,9 @@ void MainFieldWorkers::HandleComboClick(int element)
     if (f && combo && !f->Dictionary.isEmpty()) {
         if (combo->currentText() == ClsfTexts::FindItem) {
             SuppressFieldEvents = true;
-            const bool picked = ShowClassifierSearch(combo, f->Caption, f->Dictionary, QString(),
-                                                     m_window.definition().Dictionaries, ComboTextBeforePick(combo));
+            const bool picked =
+                ShowClassifierSearch(combo, f->Caption, f->Dictionary, QString(), m_window.definition().Dictionaries,
+                                     ComboTextBeforePick(combo), [this] { m_window.openUserManual(); });
             // The search's selection is the user's pick of that item.
             if (picked)
                 HandleComboClick(element);

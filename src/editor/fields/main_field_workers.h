@@ -39,8 +39,10 @@ public:
     virtual void loadTableSettings() = 0;
     virtual void applyColumnWidths(double width, bool useDefaults, bool keepDefaults) = 0;
 
-    // The toolbar's edit command (keyRed) and the field buttons.
+    // The toolbar's edit command (keyRed), its Help (the user manual) and
+    // the field buttons.
     virtual void runEditCommand() = 0;
+    virtual void openUserManual() = 0;
     virtual void runFieldButton(int element) = 0;
 
     virtual DependencyView& dependencyView() = 0;

@@ -210,7 +210,8 @@ public:
     bool classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
                           const QString& textBefore) override
     {
-        return ShowClassifierSearch(combo, caption, dictionary, QString(), m_def.Dictionaries, textBefore);
+        return ShowClassifierSearch(combo, caption, dictionary, QString(), m_def.Dictionaries, textBefore,
+                                    [this] { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); });
     }
     void processEvents() override {}
     void paintStyleCell(EditingGrid& grid, int row, int col) override

@@ -72,6 +72,7 @@ public:
     void loadTableSettings() override { calls << "loadTableSettings"; }
     void applyColumnWidths(double w, bool d, bool k) override { calls << QString("widths %1 %2 %3").arg(w).arg(d).arg(k); }
     void runEditCommand() override { calls << "keyRed"; }
+    void openUserManual() override { calls << "Help"; }
     void runFieldButton(int e) override { calls << QString("button %1").arg(e); }
     DependencyView& dependencyView() override { return deps; }
     void calculateArchiveList(int e) override { calls << QString("archive %1").arg(e); }
