@@ -33,6 +33,7 @@ inline const QString MailFile = QStringLiteral("frmMAILFile");                 /
 inline const QString MailFIO = QStringLiteral("frmMAILFIO");                   // default ""
 inline const QString MailEmail = QStringLiteral("frmMAILEmail");               // default ""
 inline const QString MailLogin = QStringLiteral("frmMAILLogin");               // written only
+inline const QString LastFileXml = QStringLiteral("LastFileXML");               // the XML exported last, default ""
 inline const QString SignKeyFile = QStringLiteral("sSignKeyFile");             // default "": ask for it
 // Section "mail": nothing built in; an empty value means "not configured".
 inline const QString SmtpServer = QStringLiteral("smtpserver");

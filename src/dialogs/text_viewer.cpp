@@ -1,6 +1,12 @@
 #include "dialogs/text_viewer.h"
 
+#include <QFileInfo>
+
 #include "app/files.h"
+#include "app/program_folder.h"
+#include "dialogs/texts.h"
+#include "dictionary/schema_model.h"
+#include "dictionary/schema_sources.h"
 #include "document/document_model.h"
 #include "platform/cp1251.h"
 #include "platform/xml_document.h"
@@ -20,6 +26,19 @@ bool DeclaresNamespace(const xml::Node& element, const QString& uri)
             return true;
     return false;
 }
+
+int DocumentKind(const xml::Document& doc)
+{
+    if (doc.selectSingleNode(QStringLiteral("//KAISToGKN")).isNull())
+        return 0;
+    int kind = DeclaresNamespace(doc.documentElement(), kVersion5Namespace) ? 5 : 3;
+    if (!doc.selectSingleNode(QStringLiteral("//eDocument")).isNull())
+        kind = 2;
+    return kind;
+}
+
+// The faults shown in the report; the rest are counted.
+constexpr int kListedViolations = 20;
 
 }  // namespace
 
@@ -92,10 +111,51 @@ bool IsXmlFile(const QString& path)
 int XmlDocumentKind(const QString& path)
 {
     xml::Document doc;
-    if (!doc.loadFile(path) || doc.selectSingleNode(QStringLiteral("//KAISToGKN")).isNull())
-        return 0;
-    int kind = DeclaresNamespace(doc.documentElement(), kVersion5Namespace) ? 5 : 3;
-    if (!doc.selectSingleNode(QStringLiteral("//eDocument")).isNull())
-        kind = 2;
-    return kind;
+    return doc.loadFile(path) ? DocumentKind(doc) : 0;
+}
+
+ElectronicDocumentCheck CheckElectronicDocument(const QString& path, const QString& schemaFolder)
+{
+    ElectronicDocumentCheck check;
+    QStringList lines{ViewerText::CheckFile.arg(path)};
+    const auto reported = [&check, &lines] {
+        check.report = lines.join(QLatin1Char('\n'));
+        return check;
+    };
+    xml::Document doc;
+    if (!doc.loadFile(path)) {
+        const xml::ParseError& e = doc.parseError();
+        lines << ViewerText::CheckNotXml.arg(e.reason).arg(e.line).arg(e.column);
+        return reported();
+    }
+    check.kind = DocumentKind(doc);
+    if (check.kind == 0) {
+        lines << ViewerText::CheckNotDocument;
+        return reported();
+    }
+    const QString version = QStringLiteral("0%1").arg(check.kind);
+    lines << ViewerText::CheckKind.arg(version) << ViewerText::CheckWellFormed;
+    const QString schemaPath =
+        JoinPath(schemaFolder, SchemaChoiceForCode(SchemaCodeForVersion(check.kind))->relativePath);
+    if (!QFileInfo(schemaPath).isFile()) {
+        lines << ViewerText::CheckNoSchema.arg(version, schemaPath);
+        check.passed = true;
+        return reported();
+    }
+    const schema::ValidationResult v = schema::ValidateAgainstSchema(path, schemaPath);
+    if (!v.schemaLoaded) {
+        lines << ViewerText::CheckSchemaUnreadable.arg(schemaPath, v.schemaErrors.join(QStringLiteral("; ")));
+    } else if (v.violationCount == 0) {
+        lines << ViewerText::CheckValid.arg(schemaPath);
+        check.passed = true;
+    } else {
+        lines << ViewerText::CheckInvalid.arg(schemaPath).arg(v.violationCount);
+        for (size_t i = 0; i < v.violations.size() && i < size_t(kListedViolations); ++i) {
+            const schema::Violation& f = v.violations[i];
+            lines << (f.line > 0 ? ViewerText::CheckViolationLine.arg(f.line).arg(f.message) : f.message);
+        }
+        if (v.violationCount > kListedViolations)
+            lines << ViewerText::CheckMoreViolations.arg(v.violationCount - kListedViolations);
+    }
+    return reported();
 }

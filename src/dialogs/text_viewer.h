@@ -42,3 +42,14 @@ bool IsXmlFile(const QString& path);
 // KAISToGKN), 5 with the namespace of version 5.0.4, 2 when it holds an
 // eDocument element, 3 otherwise.
 int XmlDocumentKind(const QString& path);
+
+// The check of an electronic document (the viewer's "Проверить электронный
+// документ"): whether the file is well-formed XML, which kind of electronic
+// document it is, and, when the official schema of that kind is installed
+// in the schema folder, whether it is valid against it.
+struct ElectronicDocumentCheck {
+    int kind = 0;          // as XmlDocumentKind
+    bool passed = false;   // well-formed, an electronic document, and no schema fault found
+    QString report;        // what the user is told, lines joined by LF
+};
+ElectronicDocumentCheck CheckElectronicDocument(const QString& path, const QString& schemaFolder);

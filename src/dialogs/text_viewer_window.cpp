@@ -345,8 +345,14 @@ bool frmEditor::settleUnsavedText()
 
 void frmEditor::runDocumentCommand(const std::function<void(frmEditor&)>& command)
 {
-    if (command && settleUnsavedText())
-        command(*this);
+    if (!command || !settleUnsavedText())
+        return;
+    // The commands work on the file, so a text that was never saved has nothing to give them.
+    if (sfl.isEmpty() || !QFileInfo(shownPath()).isFile()) {
+        MsgBox(ViewerText::NoFileForCommand, Msg::OkOnly | Msg::Exclamation);
+        return;
+    }
+    command(*this);
 }
 
 void frmEditor::UndoActiveControl()

@@ -29,7 +29,8 @@ public:
     bool sEncode = false; // the text came from UTF-8 (and is saved so)
 
     // The commands on electronic documents, supplied by the main window;
-    // a command left empty is not offered.
+    // a command left empty is not offered. Each gets the window once its
+    // text is saved in the shown file.
     std::function<void(frmEditor&)> checkCommand;
     std::function<void(frmEditor&)> signCommand;
     std::function<void(frmEditor&)> zipCommand;

@@ -44,6 +44,23 @@ inline const QString FileNotSaved = QStringLiteral("Файл не сохране
 inline const QString AskSave = QStringLiteral("Электронный документ не был сохранен. Сохранить?");
 inline const QString SaveFailed = QStringLiteral("Возникла ошибка при сохранении файла.");
 inline const QString OpenFilter = QStringLiteral("Файлы XML (*.xml);;Текстовые файлы (*.txt);;Все файлы (*)");
+inline const QString NoFileForCommand =
+    QStringLiteral("Электронный документ не сохранен в файл. Сохраните его и повторите команду.");
+// The check of an electronic document.
+inline const QString CheckTitle = QStringLiteral("Проверка электронного документа");
+inline const QString CheckFile = QStringLiteral("Файл: %1");
+inline const QString CheckNotXml = QStringLiteral("Файл не является правильным XML-документом: %1 (строка %2, позиция %3).");
+inline const QString CheckNotDocument = QStringLiteral("XML-документ составлен правильно, но в нем нет элемента KAISToGKN: "
+                                                       "это не электронный документ.");
+inline const QString CheckWellFormed = QStringLiteral("XML-документ составлен правильно.");
+inline const QString CheckKind = QStringLiteral("Электронный документ KAISToGKN, версия схемы %1.");
+inline const QString CheckNoSchema = QStringLiteral("Схема версии %1 не установлена (нет файла %2), "
+                                                    "поэтому проверка по схеме не выполнена.");
+inline const QString CheckSchemaUnreadable = QStringLiteral("Схема %1 не прочитана, проверка по схеме не выполнена: %2");
+inline const QString CheckValid = QStringLiteral("Документ соответствует схеме %1.");
+inline const QString CheckInvalid = QStringLiteral("Документ не соответствует схеме %1. Ошибок: %2.");
+inline const QString CheckViolationLine = QStringLiteral("Строка %1: %2");
+inline const QString CheckMoreViolations = QStringLiteral("... и еще ошибок: %1.");
 }  // namespace ViewerText
 
 // The letter to technical support.

@@ -94,6 +94,7 @@ frmClsf::frmClsf(const std::vector<DictionaryEntry>& rows, QWidget* parent) : QD
     bPrint->setAutoDefault(true);
     bCancel->setAutoDefault(false);
     Команда2->setAutoDefault(false);
+    Команда2->setEnabled(false);  // until a help command is given
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bPrint);
     buttons->addWidget(bCancel);
@@ -118,6 +119,10 @@ frmClsf::frmClsf(const std::vector<DictionaryEntry>& rows, QWidget* parent) : QD
 
     connect(bPrint, &QPushButton::clicked, this, &frmClsf::bPrint_Click);
     connect(bCancel, &QPushButton::clicked, this, &frmClsf::bCancel_Click);
+    connect(Команда2, &QPushButton::clicked, this, [this] {
+        if (helpCommand)
+            helpCommand();
+    });
     connect(trV, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { trV_DblClick(item); });
     connect(trV, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { setNodePicture(item); });
     connect(trV, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { setNodePicture(item); });
@@ -292,7 +297,7 @@ void frmClsf::done(int result)
 
 bool ShowClassifierSearch(QComboBox* combo, const QString& caption, const QString& dictionaryId,
                           const QString& codePrefix, const std::vector<DictionaryEntry>& rows,
-                          const QString& textBefore)
+                          const QString& textBefore, const std::function<void()>& helpCommand)
 {
     if (dictionaryId.isEmpty())
         return false;
@@ -303,6 +308,8 @@ bool ShowClassifierSearch(QComboBox* combo, const QString& caption, const QStrin
     {
         frmClsf window(rows, combo ? combo->window() : nullptr);
         window.setWindowTitle(ClsfTexts::CaptionPrefix + caption);
+        window.helpCommand = helpCommand;
+        window.Команда2->setEnabled(bool(helpCommand));
         window.exec();
     }
     ClsfSourceForm = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 #include "definition/definition_types.h"
@@ -52,6 +53,9 @@ public:
     QPushButton* bCancel = nullptr;
     QPushButton* Команда2 = nullptr;
     QTimer* Timer1 = nullptr;
+    // What "Помощь" runs (the user manual), leaving the window open; the
+    // button is disabled without one.
+    std::function<void()> helpCommand;
 
     void done(int result) override;
 
@@ -78,7 +82,7 @@ class QComboBox;
 // Cancelled: the combo gets `textBefore` back, the text it showed before the
 // user picked "Найти...", so that a cancelled search loses no value.
 // Returns true when it selected an item: the caller treats that as the
-// user's pick of it.
+// user's pick of it. "Помощь" runs helpCommand.
 bool ShowClassifierSearch(QComboBox* combo, const QString& caption, const QString& dictionaryId,
                           const QString& codePrefix, const std::vector<DictionaryEntry>& rows,
-                          const QString& textBefore);
+                          const QString& textBefore, const std::function<void()>& helpCommand);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -171,23 +172,52 @@ private:
     QStringList& m_errors;
 };
 
-class CollectingErrorHandler final : public xc::ErrorHandler {
+// Hands each error and fatal error to a sink; warnings are dropped.
+class ErrorSink final : public xc::ErrorHandler {
 public:
-    explicit CollectingErrorHandler(QStringList& errors) : m_errors(errors) {}
+    explicit ErrorSink(std::function<void(const xc::SAXParseException&)> add) : m_add(std::move(add)) {}
     void warning(const xc::SAXParseException&) override {}
-    void error(const xc::SAXParseException& e) override { add(e); }
-    void fatalError(const xc::SAXParseException& e) override { add(e); }
+    void error(const xc::SAXParseException& e) override { m_add(e); }
+    void fatalError(const xc::SAXParseException& e) override { m_add(e); }
     void resetErrors() override {}
 
 private:
-    void add(const xc::SAXParseException& e)
+    std::function<void(const xc::SAXParseException&)> m_add;
+};
+
+// A parser over its own grammar pool that reads schemas from local files
+// only and no DTD.
+struct SchemaParser {
+    explicit SchemaParser(QStringList& errors)
+        : pool(std::make_unique<xc::XMLGrammarPoolImpl>(xc::XMLPlatformUtils::fgMemoryManager)),
+          parser(nullptr, xc::XMLPlatformUtils::fgMemoryManager, pool.get()), resolver(errors),
+          handler([&errors](const xc::SAXParseException& e) {
+              errors << QStringLiteral("%1:%2: %3")
+                            .arg(FromXml(e.getSystemId()))
+                            .arg(e.getLineNumber())
+                            .arg(FromXml(e.getMessage()));
+          })
     {
-        m_errors << QStringLiteral("%1:%2: %3")
-                        .arg(FromXml(e.getSystemId()))
-                        .arg(e.getLineNumber())
-                        .arg(FromXml(e.getMessage()));
+        parser.setDoNamespaces(true);
+        parser.setDoSchema(true);
+        parser.setValidationSchemaFullChecking(false);
+        parser.setHandleMultipleImports(true);
+        parser.setLoadExternalDTD(false);
+        parser.setDisableDefaultEntityResolution(true);
+        parser.setXMLEntityResolver(&resolver);
+        parser.setErrorHandler(&handler);
     }
-    QStringList& m_errors;
+    // Compiles the schema file into the pool.
+    bool loadSchema(const QString& absolutePath, QStringList& errors)
+    {
+        std::unique_ptr<xc::InputSource> source(LocalSchemaSource(absolutePath, errors));
+        return source && parser.loadGrammar(*source, xc::Grammar::SchemaGrammarType, true);
+    }
+
+    std::unique_ptr<xc::XMLGrammarPoolImpl> pool;
+    xc::XercesDOMParser parser;
+    LocalOnlyResolver resolver;
+    ErrorSink handler;
 };
 
 std::optional<QString> Facet(xc::XSSimpleTypeDefinition* type, xc::XSSimpleTypeDefinition::FACET facet)
@@ -380,36 +410,34 @@ QString AnnotationTextFromXml(const QString& annotationXml)
     return first ? first.text() : QString();
 }
 
-LoadResult LoadSchemaModel(const QString& path, const QString& targetNamespace)
+namespace {
+
+// The absolute path of an existing schema file; "" with the reason added to
+// errors when there is none.
+QString ExistingSchemaFile(const QString& path, QStringList& errors)
 {
     EnsureXercesInitialised();
-    LoadResult result;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!QFileInfo(absolute).isFile()) {
-        result.errors << QStringLiteral("no such file: %1").arg(path);
-        return result;
-    }
-    try {
-        auto pool = std::make_unique<xc::XMLGrammarPoolImpl>(xc::XMLPlatformUtils::fgMemoryManager);
-        xc::XercesDOMParser parser(nullptr, xc::XMLPlatformUtils::fgMemoryManager, pool.get());
-        LocalOnlyResolver resolver(result.errors);
-        CollectingErrorHandler handler(result.errors);
-        parser.setDoNamespaces(true);
-        parser.setDoSchema(true);
-        parser.setValidationSchemaFullChecking(false);
-        parser.setHandleMultipleImports(true);
-        parser.setLoadExternalDTD(false);
-        parser.setDisableDefaultEntityResolution(true);
-        parser.setXMLEntityResolver(&resolver);
-        parser.setErrorHandler(&handler);
+    if (QFileInfo(absolute).isFile())
+        return absolute;
+    errors << QStringLiteral("no such file: %1").arg(path);
+    return {};
+}
 
-        std::unique_ptr<xc::InputSource> source(LocalSchemaSource(absolute, result.errors));
-        if (!source)
-            return result;
-        if (!parser.loadGrammar(*source, xc::Grammar::SchemaGrammarType, true))
+}  // namespace
+
+LoadResult LoadSchemaModel(const QString& path, const QString& targetNamespace)
+{
+    LoadResult result;
+    const QString absolute = ExistingSchemaFile(path, result.errors);
+    if (absolute.isEmpty())
+        return result;
+    try {
+        SchemaParser schema(result.errors);
+        if (!schema.loadSchema(absolute, result.errors))
             return result;
         bool changed = false;
-        xc::XSModel* xs = pool->getXSModel(changed);
+        xc::XSModel* xs = schema.pool->getXSModel(changed);
         if (!xs)
             return result;
 
@@ -432,6 +460,54 @@ LoadResult LoadSchemaModel(const QString& path, const QString& targetNamespace)
     } catch (...) {
         result.errors << QStringLiteral("schema could not be compiled");
         result.model.reset();
+    }
+    return result;
+}
+
+ValidationResult ValidateAgainstSchema(const QString& xmlPath, const QString& schemaPath)
+{
+    ValidationResult result;
+    // Every fault is counted, the first ones kept.
+    const auto fault = [&result](int line, const QString& message) {
+        if (++result.violationCount <= kMaxValidationErrors)
+            result.violations.push_back({line, message});
+    };
+    const QString schemaFile = ExistingSchemaFile(schemaPath, result.schemaErrors);
+    if (schemaFile.isEmpty())
+        return result;
+    QFile file(xmlPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fault(0, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    try {
+        SchemaParser schema(result.schemaErrors);
+        result.schemaLoaded = schema.loadSchema(schemaFile, result.schemaErrors);
+        if (!result.schemaLoaded)
+            return result;
+        if (HasDoctype(bytes)) {
+            fault(0, QStringLiteral("document type declaration refused"));
+            return result;
+        }
+        ErrorSink violations(
+            [&fault](const xc::SAXParseException& e) { fault(int(e.getLineNumber()), FromXml(e.getMessage())); });
+        xc::XercesDOMParser& parser = schema.parser;
+        parser.setErrorHandler(&violations);
+        parser.setValidationScheme(xc::XercesDOMParser::Val_Always);
+        parser.useCachedGrammarInParse(true);
+        parser.setLoadSchema(false);
+        parser.setExitOnFirstFatalError(true);
+        const std::u16string id = ToXml(QFileInfo(xmlPath).absoluteFilePath());
+        xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.constData()), XMLSize_t(bytes.size()),
+                                     XmlPtr(id), false);
+        parser.parse(source);
+    } catch (const xc::XMLException& e) {
+        fault(0, FromXml(e.getMessage()));
+    } catch (const xc::OutOfMemoryException&) {
+        fault(0, QStringLiteral("out of memory"));
+    } catch (...) {
+        fault(0, QStringLiteral("the file could not be validated"));
     }
     return result;
 }

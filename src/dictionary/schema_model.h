@@ -86,6 +86,24 @@ struct LoadResult {
 // schema with a document type declaration is refused).
 LoadResult LoadSchemaModel(const QString& path, const QString& targetNamespace);
 
+// The check of an XML file against a schema file.
+struct Violation {
+    int line = 0;  // 1-based; 0 when the fault has no place in the file
+    QString message;
+};
+struct ValidationResult {
+    bool schemaLoaded = false;        // false: the schema could not be compiled (see schemaErrors)
+    QStringList schemaErrors;         // what the compiler reported on the schema
+    std::vector<Violation> violations;  // the file's faults, at most kMaxValidationErrors
+    int violationCount = 0;           // every fault found, also those not listed
+};
+inline constexpr int kMaxValidationErrors = 200;
+
+// Validates the XML file against the schema file (and what it includes and
+// imports) under the same rules as LoadSchemaModel: local files only, no
+// DTD. The schema locations the file itself names are not followed.
+ValidationResult ValidateAgainstSchema(const QString& xmlPath, const QString& schemaPath);
+
 // The first documentation text of an xs:annotation element written as XML:
 // the text of the first child node of its root element; "" when there is none.
 QString AnnotationTextFromXml(const QString& annotationXml);

@@ -5,8 +5,10 @@
 #include <QUuid>
 
 #include "app/asker.h"
+#include "app/settings_keys.h"
 #include "definition/document_definition.h"
 #include "editor/windows/form1.h"
+#include "platform/app_settings.h"
 #include "xmlexport/content_export_document.h"
 #include "xmlexport/package.h"
 #include "xmlexport/protocol.h"
@@ -53,6 +55,8 @@ XmlExportResult ExportWindowDocument(Form1& window)
         return result;
     if (const int row = WrittenPathRow(window); row >= 0)
         window.setFieldValue(row, result.path);
+    // The XML editor offers the document formed last.
+    SaveAppSetting(SettingsSection::User, SettingsKey::LastFileXml, result.path);
     if (!LastExports().contains(&window))
         QObject::connect(&window, &QObject::destroyed, [key = &window] { LastExports().remove(key); });
     LastExports().insert(&window, {ExportFingerprint(*document), result.path});
@@ -68,12 +72,17 @@ void RunXmlExportCommand(Form1& window)
     MsgBox(XmlExportReport(result), Msg::OkOnly | icon, t::u(t::kExportTitle));
 }
 
+QString ExportedXmlPathOf(Form1& window)
+{
+    const int row = WrittenPathRow(window);
+    return row >= 0 ? window.fieldValue(row).trimmed() : QString();
+}
+
 std::optional<QString> ExportedXmlOfWindow(Form1& window, QString* note)
 {
     if (const auto& hideCellEditors = window.services().hideCellEditors)
         hideCellEditors();
-    const int row = WrittenPathRow(window);
-    const QString shown = row >= 0 ? window.fieldValue(row).trimmed() : QString();
+    const QString shown = ExportedXmlPathOf(window);
     const auto last = LastExports().constFind(&window);
     if (!shown.isEmpty() && last != LastExports().constEnd() && last->path == shown && QFileInfo::exists(shown) &&
         last->fingerprint == ExportFingerprint(*WindowExportDocument(window)))

@@ -17,6 +17,10 @@ std::unique_ptr<ExportDocument> WindowExportDocument(Form1& window);
 // protocol are and what the protocol counted.
 void RunXmlExportCommand(Form1& window);
 
+// The path of the XML file the window's document was last exported to, as
+// its field XMLПутьКФайлу holds it; "" for none.
+QString ExportedXmlPathOf(Form1& window);
+
 // The exported XML of the window's document for the package commands: the
 // file of the last export when the document has not changed since and the
 // file is still there, else a fresh export (then *note tells what it

@@ -84,6 +84,22 @@ std::shared_ptr<signer::SigningKey> OpenSigningKey()
     }
 }
 
+void ShowOutcome(const QString& note, const PackageOutcome& outcome, const char* title)
+{
+    MsgBox(note + outcome.message, Msg::OkOnly | (outcome.done ? Msg::Information : Msg::Exclamation), u(title));
+}
+
+void ShowZipOutcome(const QString& note, const PackageOutcome& outcome) { ShowOutcome(note, outcome, t::kZipTitle); }
+
+// Opens the signer's key and signs the files; the user is told the outcome.
+void SignTargets(const SigningTargets& targets, const QString& note)
+{
+    const std::shared_ptr<signer::SigningKey> key = OpenSigningKey();
+    if (!key)
+        return;
+    ShowOutcome(note, SignFiles(*key, targets.files, targets.missing), t::kSignTitle);
+}
+
 }  // namespace
 
 PasswordPrompt& PasswordPromptRunner()
@@ -98,9 +114,7 @@ void RunZipArchiveCommand(Form1& window)
     const std::optional<QString> xml = ExportedXmlOfWindow(window, &note);
     if (!xml)
         return;
-    const PackageOutcome outcome = MakeZipArchive(*WindowExportDocument(window), *xml);
-    MsgBox(note + outcome.message, Msg::OkOnly | (outcome.done ? Msg::Information : Msg::Exclamation),
-           u(t::kZipTitle));
+    ShowZipOutcome(note, MakeZipArchive(*WindowExportDocument(window), *xml));
 }
 
 void RunSignCommand(Form1& window, int kind)
@@ -130,12 +144,32 @@ void RunSignCommand(Form1& window, int kind)
             return;
         }
     }
-    const std::shared_ptr<signer::SigningKey> key = OpenSigningKey();
-    if (!key)
+    SignTargets(targets, note);
+}
+
+void RunSignFileCommand(const QString& path)
+{
+    if (!SignaturesAvailable())
         return;
-    const PackageOutcome outcome = SignFiles(*key, targets.files, targets.missing);
-    MsgBox(note + outcome.message, Msg::OkOnly | (outcome.done ? Msg::Information : Msg::Exclamation),
-           u(t::kSignTitle));
+    SigningTargets targets;
+    (QFileInfo(path).isFile() ? targets.files : targets.missing) << path;
+    SignTargets(targets, QString());
+}
+
+void RunZipXmlFileCommand(Form1& window, const QString& xmlPath)
+{
+    const std::unique_ptr<ExportDocument> document = WindowExportDocument(window);
+    const QString exported = ExportedXmlPathOf(window);
+    const bool ofDocument =
+        !exported.isEmpty() && QFileInfo(exported).absoluteFilePath() == QFileInfo(xmlPath).absoluteFilePath();
+    PackageSources sources =
+        PackageSourcesOf(*document, xmlPath, AttachmentSearchFolders(QFileInfo(xmlPath).absolutePath()));
+    if (!ofDocument) {
+        // What another document attached is not known here.
+        sources.attachments.clear();
+        sources.extraRows.clear();
+    }
+    ShowZipOutcome(QString(), MakeZipArchive(sources, ArchiveFolderOf(*document)));
 }
 
 void RunCheckSignatureCommand(Form1& window)

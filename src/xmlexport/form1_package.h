@@ -23,5 +23,12 @@ void RunZipArchiveCommand(Form1& window);
 // XMLДопФайлы). The key file is asked for the first time and remembered;
 // its password is asked every time.
 void RunSignCommand(Form1& window, int kind);
+// Signs one file (the text viewer's shown document).
+void RunSignFileCommand(const QString& path);
+// Packs an XML file the text viewer shows: when it is the window's exported
+// XML, with the attachments and extra files of the window's document, as
+// the ZIP command does; any other XML file alone (with its signature when
+// signatures are included).
+void RunZipXmlFileCommand(Form1& window, const QString& xmlPath);
 // Checks the signature of a file the user chooses and shows the result.
 void RunCheckSignatureCommand(Form1& window);

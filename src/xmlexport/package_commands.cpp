@@ -59,15 +59,19 @@ QStringList AttachmentSearchFolders(const QString& xmlFolder)
 
 PackageOutcome MakeZipArchive(const ExportDocument& document, const QString& xmlPath)
 {
+    return MakeZipArchive(
+        PackageSourcesOf(document, xmlPath, AttachmentSearchFolders(QFileInfo(xmlPath).absolutePath())),
+        ArchiveFolderOf(document));
+}
+
+PackageOutcome MakeZipArchive(const PackageSources& sources, const QString& folder)
+{
     PackageOutcome out;
-    const QString folder = ArchiveFolderOf(document);
-    out.path = JoinPath(folder, QFileInfo(xmlPath).completeBaseName() + QStringLiteral(".zip"));
+    out.path = JoinPath(folder, QFileInfo(sources.xmlPath).completeBaseName() + QStringLiteral(".zip"));
     WriteProtocol(true, QString(), 0, 0, false, false, QFileInfo(out.path).fileName(), false, false, false, -1,
                   ProtocolZip);
 
-    const PackagePlan plan =
-        PlanPackage(PackageSourcesOf(document, xmlPath, AttachmentSearchFolders(QFileInfo(xmlPath).absolutePath())),
-                    LocalFileSystem());
+    const PackagePlan plan = PlanPackage(sources, LocalFileSystem());
     for (const QString& file : plan.missing)
         ZipLine(u(t::kZipLineMissing).arg(quoted(file)), 0);
     QStringList clashes;

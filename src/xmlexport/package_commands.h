@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ExportDocument;
+struct PackageSources;
 namespace signer {
 class SigningKey;
 }
@@ -30,6 +31,8 @@ QStringList AttachmentSearchFolders(const QString& xmlFolder);
 // (kind 4) gets a line for each such file and for each file packed without
 // its signature.
 PackageOutcome MakeZipArchive(const ExportDocument& document, const QString& xmlPath);
+// The same for files named by `sources`, into "<XML name>.zip" in archiveFolder.
+PackageOutcome MakeZipArchive(const PackageSources& sources, const QString& archiveFolder);
 
 // Signs each file into "<file>.sig"; the signature protocol (kind 1) gets a
 // line for every file signed or refused, the missing ones included.

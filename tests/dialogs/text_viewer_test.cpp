@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "dialogs/text_viewer.h"
+#include "dialogs/texts.h"
 #include "platform/cp1251.h"
 #include "support/qt_printers.h"
 
@@ -112,3 +115,72 @@ TEST(TextViewer, TellsTheKindOfElectronicDocument)
     }
     EXPECT_EQ(XmlDocumentKind(tmp.filePath(QStringLiteral("absent"))), 0);
 }
+
+TEST(TextViewer, ChecksAnElectronicDocumentAsFarAsItsSchemaIsInstalled)
+{
+    QTemporaryDir tmp;
+    const QString schemas = tmp.filePath(QStringLiteral("xmlGRT"));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // Version 05: titles of at most two characters. The version 02 schema is broken; none of 03.
+    const QByteArray v05 = "urn://x-artefacts-rosreestr-ru/incoming/kais-to-gkn/5.0.4";
+    write(schemas + "/KAISToGKN_v05/KAISToGKN/KAISToGKN_v05.xsd",
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+          "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"" + v05 +
+              "\" elementFormDefault=\"qualified\">"
+              "<xs:element name=\"KAISToGKN\"><xs:complexType><xs:sequence>"
+              "<xs:element name=\"Title\" maxOccurs=\"unbounded\"><xs:simpleType><xs:restriction base=\"xs:string\">"
+              "<xs:maxLength value=\"2\"/></xs:restriction></xs:simpleType></xs:element>"
+              "</xs:sequence></xs:complexType></xs:element></xs:schema>\n");
+    write(schemas + "/STD_KAIS.xsd", "<xs:schema");
+    QByteArray longTitles = "<KAISToGKN xmlns=\"" + v05 + "\">\n";
+    for (int i = 0; i < 25; ++i)
+        longTitles += "<Title>длинно</Title>\n";
+    longTitles += "</KAISToGKN>";
+
+    struct Case {
+        QByteArray content;
+        int kind;
+        bool passed;
+        QStringList lines;  // the report's lines after the file's
+    };
+    const QString notXml = ViewerText::CheckNotXml.left(ViewerText::CheckNotXml.indexOf(QLatin1Char('%')));
+    const QString v05Schema = schemas + "/KAISToGKN_v05/KAISToGKN/KAISToGKN_v05.xsd";
+    const QString unreadable = ViewerText::CheckSchemaUnreadable.arg(schemas + "/STD_KAIS.xsd", QString());
+    const Case cases[] = {
+        {"Протокол ошибок: 0", 0, false, {notXml}},
+        {"<Other/>", 0, false, {ViewerText::CheckNotDocument}},
+        {"<KAISToGKN xmlns=\"" + v05 + "\"><Title>ab</Title></KAISToGKN>", 5, true,
+         {ViewerText::CheckKind.arg("05"), ViewerText::CheckWellFormed, ViewerText::CheckValid.arg(v05Schema)}},
+        {longTitles, 5, false,
+         {ViewerText::CheckKind.arg("05"), ViewerText::CheckWellFormed, ViewerText::CheckInvalid.arg(v05Schema).arg(25)}},
+        {"<KAISToGKN xmlns=\"urn://other\"/>", 3, true,
+         {ViewerText::CheckKind.arg("03"), ViewerText::CheckWellFormed,
+          ViewerText::CheckNoSchema.arg("03", schemas + "/KAISToGKN_v03/KAISToGKN/KAISToGKN_v03.xsd")}},
+        {"<KAISToGKN><eDocument/></KAISToGKN>", 2, false,
+         {ViewerText::CheckKind.arg("02"), ViewerText::CheckWellFormed, unreadable}},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString path = tmp.filePath(QStringLiteral("doc%1.xml").arg(i++));
+        write(path, c.content);
+        const ElectronicDocumentCheck check = CheckElectronicDocument(path, schemas);
+        EXPECT_EQ(check.kind, c.kind) << c.content.constData();
+        EXPECT_EQ(check.passed, c.passed) << c.content.constData();
+        const QStringList lines = check.report.split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), c.lines.size()) << check.report.toStdString();
+        EXPECT_EQ(lines[0], ViewerText::CheckFile.arg(path));
+        for (qsizetype k = 0; k < c.lines.size(); ++k)
+            EXPECT_TRUE(lines[k + 1].startsWith(c.lines[k])) << lines[k + 1].toStdString() << " / " << c.lines[k].toStdString();
+    }
+    // 25 faults: the first 20 are listed with their lines, the rest counted.
+    const QStringList lines = CheckElectronicDocument(tmp.filePath("doc3.xml"), schemas).report.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4 + 20 + 1);
+    EXPECT_TRUE(lines[4].startsWith(ViewerText::CheckViolationLine.arg(2).arg(QString()))) << lines[4].toStdString();
+    EXPECT_EQ(lines.last(), ViewerText::CheckMoreViolations.arg(5));
+}
+

@@ -175,9 +175,17 @@ TEST(TextViewerWindow, UnsavedTextIsOfferedForSavingBeforeADocumentCommand)
     QTest::keyClick(w.Text1, Qt::Key_Space);
     w.buttons[QStringLiteral("Macro")]->trigger();
     EXPECT_EQ(checks, 0);
+    // No: the command runs on the file as saved; with no file there is nothing to run on.
+    w.buttons[QStringLiteral("Macro")]->trigger();
+    EXPECT_EQ(checks, 0);
+    QFile file(tmp.filePath(QStringLiteral("a.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    asker.push(Msg::No);
     w.buttons[QStringLiteral("Macro")]->trigger();
     EXPECT_EQ(checks, 1);
-    EXPECT_EQ(asker.texts, (QStringList{ViewerText::AskSave, ViewerText::AskSave}));
+    EXPECT_EQ(asker.texts,
+              (QStringList{ViewerText::AskSave, ViewerText::AskSave, ViewerText::NoFileForCommand, ViewerText::AskSave}));
 
     // Yes with a file that cannot be written keeps the mark.
     asker.push(Msg::Yes);

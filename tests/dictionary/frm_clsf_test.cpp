@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -138,7 +139,7 @@ TEST(FrmClsf, AcceptingSelectsTheItemAndRecordsTheSearchText)
         w.Timer1_Timer();
         w.bPrint_Click();
     });
-    ShowClassifierSearch(combo, "Вид земель", "dLand", "", kRows, "Абрикосовые сады");
+    ShowClassifierSearch(combo, "Вид земель", "dLand", "", kRows, "Абрикосовые сады", {});
     EXPECT_TRUE(DialogAccepted);
     EXPECT_EQ(DialogText, "558101010000 Земельные участки под домами");
     EXPECT_EQ(combo->currentIndex(), 3);
@@ -154,7 +155,7 @@ TEST(FrmClsf, EnterInTheSearchBoxAcceptsWhileARebuildIsPending)
         EXPECT_TRUE(w.Timer1->isActive());
         QTest::keyClick(w.cmFind->lineEdit(), Qt::Key_Return);
     });
-    ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "");
+    ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "", {});
     EXPECT_TRUE(DialogAccepted);
     EXPECT_EQ(DialogText, "558100000000 Земли населённых пунктов");
     EXPECT_EQ(LoadClassifierHistory(), QStringList{"сады"});
@@ -166,7 +167,7 @@ TEST(FrmClsf, CancelKeepsTheTextTheComboHadBefore)
     QComboBox* combo = LandCombo();
     combo->setCurrentIndex(0);  // "Найти..." picked
     WhenModal([](frmClsf& w) { w.bCancel_Click(); });
-    ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "Абрикосовые сады");
+    ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "Абрикосовые сады", {});
     EXPECT_FALSE(DialogAccepted);
     EXPECT_EQ(combo->currentText(), "Абрикосовые сады");
     EXPECT_TRUE(LoadClassifierHistory().isEmpty());
@@ -184,8 +185,31 @@ TEST(FrmClsf, DoubleClickOnALeafAccepts)
         w.trV->setCurrentItem(leaf);
         emit w.trV->itemDoubleClicked(leaf, 0);
     });
-    ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "");
+    ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "", {});
     EXPECT_TRUE(DialogAccepted);
     EXPECT_EQ(combo->currentIndex(), 4);
     delete combo;
 }
+
+TEST(FrmClsf, HelpRunsItsCommandAndLeavesTheWindowOpen)
+{
+    for (const bool given : {true, false}) {
+        QComboBox* combo = LandCombo();
+        int helped = 0;
+        bool enabled = false;
+        WhenModal([&](frmClsf& w) {
+            enabled = w.Команда2->isEnabled();
+            w.Команда2->click();
+            EXPECT_TRUE(w.isVisible());
+            w.bCancel_Click();
+        });
+        std::function<void()> help;
+        if (given)
+            help = [&helped] { ++helped; };
+        ShowClassifierSearch(combo, "Вид", "dLand", "", kRows, "", help);
+        EXPECT_EQ(enabled, given);
+        EXPECT_EQ(helped, given ? 1 : 0);
+        delete combo;
+    }
+}
+

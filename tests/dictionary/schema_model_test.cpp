@@ -78,4 +78,42 @@ TEST_F(SchemaModelFiles, DocumentTypeDeclarationsAndMissingFilesGiveNoModel)
                      .model);
 }
 
+// The file is validated against the schema given; what the file itself
+// names (a schema location, a document type) is not followed.
+TEST_F(SchemaModelFiles, ValidationUsesOnlyTheGivenSchema)
+{
+    const QString strict = write(QStringLiteral("strict.xsd"),
+                                 XsdText(kXs + " targetNamespace=\"urn:t\" elementFormDefault=\"qualified\"",
+                                         "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
+                                         "<xs:element name=\"N\" type=\"xs:int\"/></xs:sequence></xs:complexType>"
+                                         "</xs:element>"));
+    write(QStringLiteral("loose.xsd"), XsdText(kXs + " targetNamespace=\"urn:t\"", "<xs:element name=\"R\"/>"));
+    struct Case {
+        const char* document;
+        int count;
+        int line;  // of the first fault
+    };
+    const Case cases[] = {
+        {"<R xmlns=\"urn:t\">\n<N>7</N>\n</R>", 0, 0},
+        {"<R xmlns=\"urn:t\">\n<N>семь</N>\n</R>", 1, 2},
+        {"<R xmlns=\"urn:t\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:schemaLocation=\"urn:t loose.xsd\">\n<Other/>\n</R>", 2, 2},
+        {"<!DOCTYPE R [<!ENTITY e \"7\">]>\n<R xmlns=\"urn:t\"><N>&e;</N></R>", 1, 0},
+        {"<Q/>", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QString path = write(QStringLiteral("doc.xml"), QString::fromUtf8(c.document));
+        const schema::ValidationResult r = schema::ValidateAgainstSchema(path, strict);
+        EXPECT_TRUE(r.schemaLoaded) << c.document;
+        EXPECT_EQ(r.violationCount, c.count) << c.document;
+        if (c.count > 0) {
+            ASSERT_FALSE(r.violations.empty()) << c.document;
+            EXPECT_EQ(r.violations[0].line, c.line) << c.document << r.violations[0].message.toStdString();
+        }
+    }
+    const schema::ValidationResult missing = schema::ValidateAgainstSchema(write("doc.xml", "<R/>"), dir.path() + "/none.xsd");
+    EXPECT_FALSE(missing.schemaLoaded);
+    EXPECT_FALSE(missing.schemaErrors.isEmpty());
+}
+
 }  // namespace

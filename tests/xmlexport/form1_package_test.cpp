@@ -14,6 +14,8 @@
 #include "app/program_folder.h"
 #include "app/settings_keys.h"
 #include "app/startup.h"
+#include "dialogs/text_viewer_window.h"
+#include "dialogs/texts.h"
 #include "definition/document_definition.h"
 #include "editor/commands/file_choosers.h"
 #include "editor/grids/grid.h"
@@ -23,6 +25,7 @@
 #include "platform/archiver.h"
 #include "platform/signer.h"
 #include "support/gost_test_key.h"
+#include "support/modal_windows.h"
 #include "support/scripted_asker.h"
 #include "xmlexport/form1_package.h"
 
@@ -58,6 +61,15 @@ protected:
     }
 
     QString in(const QString& relative) const { return JoinPath(ProgramFolder(), relative); }
+
+    // The signer's key file, made for the test.
+    void makeKey()
+    {
+        QString error;
+        keyFile = MakeGostTestKey(ProgramFolder(), TestKeyForm::Pkcs12, QStringLiteral("секрет"),
+                                  QStringLiteral("Кадастровый инженер"), &error);
+        ASSERT_FALSE(keyFile.isEmpty()) << error.toStdString();
+    }
 
     // A document number, one attached scan and one file of XMLДопФайлы.
     void fillDocument()
@@ -164,10 +176,7 @@ TEST_F(Form1PackageTest, ZipArchiveExportsFirstOnlyWhenTheDocumentChanged)
 
 TEST_F(Form1PackageTest, EverySignatureItemSignsItsFilesAndTheCheckSeesAChange)
 {
-    QString error;
-    keyFile = MakeGostTestKey(ProgramFolder(), TestKeyForm::Pkcs12, QStringLiteral("секрет"),
-                              QStringLiteral("Кадастровый инженер"), &error);
-    ASSERT_FALSE(keyFile.isEmpty()) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(makeKey());
     fillDocument();
     // A mistyped password is asked again.
     passwords << QStringLiteral("не тот");
@@ -219,3 +228,63 @@ TEST_F(Form1PackageTest, EverySignatureItemSignsItsFilesAndTheCheckSeesAChange)
     pick("Save", "keyREDS");
     EXPECT_TRUE(asker.texts.last().contains(QStringLiteral("Подпись неверна"))) << asker.texts.last().toStdString();
 }
+
+// The text viewer the main window opens on its last exported document: its
+// check, sign and ZIP buttons work on the file it shows.
+TEST_F(Form1PackageTest, TextViewerChecksSignsAndPacksTheDocumentItShows)
+{
+    ASSERT_NO_FATAL_FAILURE(makeKey());
+    fillDocument();
+    ScriptedAsker asker({Msg::Ok, Msg::Yes});
+    click("keyV");
+    const QString xml = text("XMLПутьКФайлу");
+    ASSERT_TRUE(QFileInfo::exists(xml));
+    // The export names the document the XML editor offers first.
+    EXPECT_EQ(GetAppSetting(SettingsSection::User, SettingsKey::LastFileXml), xml);
+    pick("Open", "OpenEdit");
+    const QList<frmEditor*> viewers = TopLevel<frmEditor>();
+    ASSERT_EQ(viewers.size(), 1);
+    frmEditor& viewer = *viewers[0];
+    EXPECT_EQ(viewer.shownPath(), xml);
+    auto press = [&](const char* key) {
+        QAction* button = viewer.buttons.value(QString::fromLatin1(key));
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << key;
+        asker.texts.clear();
+        button->trigger();
+        ASSERT_EQ(asker.texts.size(), 1) << key << asker.texts.join(u'|').toStdString();
+    };
+
+    // Checked as far as it can be without the official schema, which is not installed.
+    press("Macro");
+    EXPECT_TRUE(asker.texts[0].contains(ViewerText::CheckKind.arg("05"))) << asker.texts[0].toStdString();
+    EXPECT_TRUE(asker.texts[0].contains(ViewerText::CheckWellFormed));
+    EXPECT_TRUE(asker.texts[0].contains(ViewerText::CheckNoSchema.arg("05", JoinPath(ProgramFolder(), "xmlGRT/KAISToGKN_v05/KAISToGKN/KAISToGKN_v05.xsd"))))
+        << asker.texts[0].toStdString();
+
+    press("keySign");
+    EXPECT_TRUE(asker.texts[0].startsWith(QStringLiteral("Подписано файлов: 1 из 1."))) << asker.texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(xml + ".sig"));
+
+    // The document's XML goes with its signature and the document's attachments.
+    press("keyZip");
+    const QString name = QFileInfo(xml).fileName();
+    const QStringList entries =
+        Archiver::entryNames(in("Архив/" + QFileInfo(xml).completeBaseName() + ".zip")).value_or(QStringList());
+    EXPECT_EQ(entries.mid(0, 2), QStringList({name, name + ".sig"})) << asker.texts[0].toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Images/договор.pdf")));
+
+    // Another electronic document goes alone.
+    const QString other = MakeTestFile(in("чужой.xml"), "<KAISToGKN xmlns=\"urn://other\"/>");
+    ASSERT_TRUE(viewer.ОткрытьФайл(other));
+    press("keyZip");
+    EXPECT_EQ(Archiver::entryNames(in("Архив/чужой.zip")).value_or(QStringList()), QStringList{"чужой.xml"})
+        << asker.texts[0].toStdString();
+
+    // An XML file that is no electronic document: said so, and its document buttons go.
+    ASSERT_TRUE(viewer.ОткрытьФайл(MakeTestFile(in("other.xml"), "<Other/>")));
+    press("Macro");
+    EXPECT_TRUE(asker.texts[0].contains(ViewerText::CheckNotDocument)) << asker.texts[0].toStdString();
+    EXPECT_FALSE(viewer.buttons.value("keySign")->isVisible());
+    viewer.close();
+}
+

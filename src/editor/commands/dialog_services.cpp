@@ -26,7 +26,6 @@
 #include "platform/app_settings.h"
 #include "document/texts.h"
 #include "editor/commands/texts.h"
-#include "editor/fields/form1_field_editing.h"
 #include "editor/fields/main_field_workers.h"
 #include "editor/grids/cell_rules.h"
 #include "editor/grids/grid_control.h"
@@ -448,7 +447,6 @@ void ЗагрузитьЛист(frmMDMulti& d, const QString& razd, const QStrin
 void AddDialogEditorServices(DialogServices& s)
 {
     s.fillDictionaryCombo = FillDictionaryCombo;
-    s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
     s.askClearFields = AskClearFields;
     s.applyColumnWidths = ApplyDialogColumnWidths;
     s.renumberGridRows = [](frmMDMulti& d, GridControl* grid, int) { RenumberDialogGrid(d, grid); };

@@ -79,13 +79,14 @@ int DialogFieldEditing::scrollValue() const { return m_dialog.VS1->value(); }
 int DialogFieldEditing::scrollMaximum() const { return m_dialog.VS1->maximum(); }
 void DialogFieldEditing::setScrollValue(int value) { m_dialog.VS1->setValue(value); }
 void DialogFieldEditing::runEditCommand() { m_dialog.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
+void DialogFieldEditing::openUserManual() { m_dialog.Комманда2_Click(); }
 bool& DialogFieldEditing::gridWritesFlag() { return m_dialog.SuppressGridEventsM; }
 
 bool DialogFieldEditing::searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore)
 {
     // The dialog's lists are searched in its own dictionaries, as they list them.
     return ShowClassifierSearch(combo, field.Caption, field.Dictionary, DialogDictionaryPrefix(m_dialog),
-                                m_dialog.definition().Dictionaries, textBefore);
+                                m_dialog.definition().Dictionaries, textBefore, [this] { openUserManual(); });
 }
 
 // --- the kind-of-person box ------------------------------------------------------

@@ -37,6 +37,7 @@ public:
     int scrollMaximum() const override;
     void setScrollValue(int value) override;
     void runEditCommand() override;
+    void openUserManual() override;
     void runFieldButton(int element) override { RunFieldButton(element); }
     bool searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore) override;
     void applyKindPersonalLock() override { ApplyKindPersonalLock(); }

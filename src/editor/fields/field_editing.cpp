@@ -45,9 +45,13 @@ ColourChooser& ColourDialogRunner()
 
 // --- undo and symbols -------------------------------------------------------------
 
-void FieldEditing::UndoActiveEdit() { UndoTextControl(activeControl()); }
+void FieldEditing::UndoActiveEdit()
+{
+    if (!UndoTextControl(activeControl()))
+        setStatusText(FieldTexts::NothingToUndo);
+}
 
-void UndoTextControl(QWidget* active)
+bool UndoTextControl(QWidget* active)
 {
     if (auto* combo = qobject_cast<QComboBox*>(active))
         active = combo->lineEdit();
@@ -62,7 +66,10 @@ void UndoTextControl(QWidget* active)
             m->property(kUndoneTextProperty.toLatin1()).toString() == m->toPlainText() && m->document()->isRedoAvailable();
         again ? m->redo() : m->undo();
         m->setProperty(kUndoneTextProperty.toLatin1(), again ? QVariant() : QVariant(m->toPlainText()));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void FieldEditing::ChooseAndInsertSymbol()

@@ -12,8 +12,9 @@
 class Grid;
 
 // Takes back the last edit of a text box, a multi-line box or the edit box
-// of a combo; an undo right after restores it. Any other control: nothing.
-void UndoTextControl(QWidget* active);
+// of a combo; an undo right after restores it. Any other control: nothing
+// (false).
+bool UndoTextControl(QWidget* active);
 
 // The colour dialog of Цвет fields: the chosen colour, nothing when it was
 // cancelled. A QColorDialog by default; tests replace it.
@@ -33,7 +34,8 @@ public:
     FieldEventRouter& router() { return *m_router; }
 
     // `UndoActiveEdit`: takes back the last edit of the focused text field;
-    // a second undo right after restores it.
+    // a second undo right after restores it. Without one the status bar says
+    // so.
     void UndoActiveEdit();
     // `ChooseAndInsertSymbol` and `ВставитьСИМВ`.
     void ChooseAndInsertSymbol();

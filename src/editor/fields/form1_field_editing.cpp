@@ -91,7 +91,7 @@ bool& Form1FieldEditing::gridWritesFlag() { return SuppressGridEvents; }
 bool Form1FieldEditing::searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore)
 {
     return ShowClassifierSearch(combo, field.Caption, field.Dictionary, QString(), m_form.definition().Dictionaries,
-                                textBefore);
+                                textBefore, [this] { openUserManual(); });
 }
 
 bool Form1FieldEditing::isDependencyTrigger(const FieldDefinition& field) const
@@ -181,6 +181,8 @@ void Form1FieldEditing::applyColumnWidths(double width, bool useDefaults, bool k
 }
 
 void Form1FieldEditing::runEditCommand() { m_form.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
+
+void Form1FieldEditing::openUserManual() { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); }
 
 void Form1FieldEditing::runFieldButton(int element) { RunFieldButton(element); }
 

@@ -66,6 +66,7 @@ public:
     void loadTableSettings() override;
     void applyColumnWidths(double width, bool useDefaults, bool keepDefaults) override;
     void runEditCommand() override;
+    void openUserManual() override;
     void runFieldButton(int element) override;
     bool searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore) override;
     bool isDependencyTrigger(const FieldDefinition& field) const override;

@@ -42,8 +42,10 @@ public:
     virtual int scrollMaximum() const = 0;
     virtual void setScrollValue(int value) = 0;
 
-    // The toolbar's edit command (keyRed) and the field buttons.
+    // The toolbar's edit command (keyRed), its Help (the user manual) and
+    // the field buttons.
     virtual void runEditCommand() = 0;
+    virtual void openUserManual() = 0;
     virtual void runFieldButton(int element) = 0;
     // The dictionary search for a combo box whose field has a dictionary;
     // true when it picked an item (on cancel the combo shows textBefore).

@@ -35,6 +35,7 @@ inline const QString ArchiveTableNotEmpty = QStringLiteral(
     "Таблица файлов, вложенных в ZIP-архив, не пуста. Очистить таблицу? - \"Да\", добавить новые строки - \"Нет\", "
     "отменить расчет - \"Отмена\".");
 inline const QString ImagesFolderName = QStringLiteral("Растры");
+inline const QString NothingToUndo = QStringLiteral("Отмена не выполнена: курсор не стоит в поле ввода.");
 }  // namespace FieldTexts
 
 // The field buttons and the edit command.

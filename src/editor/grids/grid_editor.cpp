@@ -925,8 +925,11 @@ GridCommandHost GridEditor::commandHost()
 void GridEditor::ВставитьСтроку(bool oneRow, EditingGrid* g)
 {
     EditingGrid* target = oneRow && g ? g : activeGrid();
-    if (!target)
+    if (!target) {
+        // The toolbar button with the focus outside every grid; the keys come from a grid.
+        MsgBox(GridTexts::kNoGridToInsertInto, Msg::OkOnly | Msg::Information);
         return;
+    }
     GridCommandHost host = commandHost();
     InsertGridRows(*target, host, oneRow && !m_dialog);
 }
@@ -934,8 +937,12 @@ void GridEditor::ВставитьСтроку(bool oneRow, EditingGrid* g)
 bool GridEditor::УдалитьСтроку(bool forDeleteKey)
 {
     EditingGrid* g = activeGrid();
-    if (!g)
+    if (!g) {
+        // The Delete key outside a grid belongs to the focused control.
+        if (!forDeleteKey)
+            MsgBox(GridTexts::kNoGridToDeleteFrom, Msg::OkOnly | Msg::Information);
         return false;
+    }
     GridCommandHost host = commandHost();
     const bool several = g->row() != g->rowSel() || g->col() != g->colSel();
     const bool changed = DeleteGridRows(*g, host, forDeleteKey);

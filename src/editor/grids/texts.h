@@ -24,6 +24,10 @@ inline const QString kInsertBlock = QStringLiteral(
 inline const QString kDeleteBlock = QStringLiteral(
     "Удалить строки - нажмите \"Да\", удалить ячейки (блок) со сдвигом вверх содержимого столбцов - нажмите "
     "\"Нет\", не выполнять удаление - нажмите \"Отмена\"?");
+inline const QString kNoGridToInsertInto =
+    QStringLiteral("Строки вставляются в таблицу: сначала установите курсор в ячейку таблицы.");
+inline const QString kNoGridToDeleteFrom =
+    QStringLiteral("Строки удаляются из таблицы: сначала установите курсор в ячейку таблицы.");
 inline const QString kClearSelectedCells = QStringLiteral("Очистить выделенные ячейки?");
 inline const QString kClearSubRecordRow =
     QStringLiteral("Очистить сведения для печатного и электронного документа в данной строке?");

@@ -142,7 +142,8 @@ public:
     bool classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
                           const QString& textBefore) override
     {
-        return ShowClassifierSearch(combo, caption, dictionary, QString(), m_def.Dictionaries, textBefore);
+        return ShowClassifierSearch(combo, caption, dictionary, QString(), m_def.Dictionaries, textBefore,
+                                    [this] { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); });
     }
     void processEvents() override {}
 

@@ -60,7 +60,7 @@ public:
                           const QString& textBefore) override
     {
         return ShowClassifierSearch(combo, caption, dictionary, DialogDictionaryPrefix(m_dialog),
-                                    m_dialog.definition().Dictionaries, textBefore);
+                                    m_dialog.definition().Dictionaries, textBefore, [this] { m_dialog.Комманда2_Click(); });
     }
     void gridEntered(int element) override { m_dialog.FGIndexM = element; }
 

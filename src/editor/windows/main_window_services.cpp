@@ -59,6 +59,7 @@ Form1Services MainWindowServices()
     services.printCommand =
         OnMainWindow([](Form1& w, int command) { RunPrintCommand(w, command, Form1SectionPrinter(w)); });
     services.showTips = OnMainWindow([](Form1& w) { ShowTipsWindow(&w); });
-    services.openXmlTextWindow = OpenXmlTextWindow;
+    services.openXmlTextWindow =
+        OnMainWindow([](Form1& w, XmlWindowOpen how, const QString& last) { OpenXmlTextWindow(w, how, last); });
     return services;
 }

@@ -73,10 +73,12 @@ public:
     void loadTableSettings() override { calls << "loadTableSettings"; }
     void applyColumnWidths(double w, bool d, bool k) override { calls << QString("widths %1 %2 %3").arg(w).arg(d).arg(k); }
     void runEditCommand() override { calls << "keyRed"; }
+    void openUserManual() override { calls << "Help"; }
     void runFieldButton(int e) override { calls << QString("button %1").arg(e); }
     bool searchDictionary(QComboBox* combo, const FieldDefinition& f, const QString& before) override
     {
-        return ShowClassifierSearch(combo, f.Caption, f.Dictionary, QString(), def.Dictionaries, before);
+        return ShowClassifierSearch(combo, f.Caption, f.Dictionary, QString(), def.Dictionaries, before,
+                                    [this] { openUserManual(); });
     }
     bool isDependencyTrigger(const FieldDefinition& f) const override
     {

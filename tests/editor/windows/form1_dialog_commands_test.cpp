@@ -35,6 +35,8 @@
 #include "dialogs/support_letter_window.h"
 #include "dialogs/text_viewer_window.h"
 #include "dialogs/texts.h"
+#include "dictionary/texts.h"
+#include "dictionary/frm_clsf.h"
 #include "dictionary/schema_commands.h"
 #include "dictionary/schema_sources.h"
 #include "dictionary/schema_viewer_window.h"
@@ -657,6 +659,38 @@ TEST_F(StartupWindow, ListPickerHelpOpensTheManualThroughTheMainWindow)
     EXPECT_TRUE(enabled);
     // No manual beside the program in a fresh home: the Help command says so.
     ASSERT_FALSE(asker.texts.isEmpty());
+    EXPECT_TRUE(asker.texts[0].startsWith(ShellText::ManualNotFoundIntro)) << asker.texts[0].toStdString();
+}
+
+// --- "Помощь" of the dictionary search
+
+TEST_F(StartupWindow, DictionarySearchHelpOpensTheManualThroughTheMainWindow)
+{
+    // The first combo box that offers the search.
+    QComboBox* combo = nullptr;
+    for (int r = 0; r < int(def.Fields.size()) && !combo; ++r) {
+        auto* c = qobject_cast<QComboBox*>(w().Элемент(r, 0).control);
+        if (c && c->findText(ClsfTexts::FindItem) >= 0 && !def.Fields[size_t(r)].Dictionary.isEmpty())
+            combo = c;
+    }
+    ASSERT_NE(combo, nullptr);
+    ScriptedAsker asker;
+    bool enabled = false;
+    bool stayed = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* search = dynamic_cast<frmClsf*>(modal);
+        ASSERT_NE(search, nullptr);
+        enabled = search->Команда2->isEnabled();
+        search->Команда2->click();
+        stayed = search->isVisible();
+        search->bCancel_Click();
+    });
+    const int find = combo->findText(ClsfTexts::FindItem);
+    combo->setCurrentIndex(find);
+    emit combo->activated(find);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(asker.texts.size(), 1);
     EXPECT_TRUE(asker.texts[0].startsWith(ShellText::ManualNotFoundIntro)) << asker.texts[0].toStdString();
 }
 

@@ -310,8 +310,8 @@ TEST_F(MainWindowCommands, XmlEditorItemOpensTheTextWindow)
         if (!c.shownFile.isEmpty()) {
             EXPECT_TRUE(editor->Text1->toPlainText().contains(QStringLiteral("<Root>Текст</Root>")));
         }
-        // No check, signature or archive exists to run.
-        EXPECT_FALSE(editor->buttons.value(QStringLiteral("Macro"))->isEnabled());
+        for (const char* key : {"Macro", "keySign", "keyZip"})
+            EXPECT_TRUE(editor->buttons.value(QString::fromLatin1(key))->isEnabled()) << key;
         EXPECT_EQ(w().statusText(), Form1Texts::kXmlEditorOpened);
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -156,6 +156,28 @@ TEST_F(DialogEditing, FieldClipboardKeysAndThePasswordKept)
     EXPECT_EQ(number->text(), QStringLiteral("строка 1 строка 2"));
 }
 
+TEST_F(DialogEditing, UndoTakesBackTheLastEditOrSaysWhyNot)
+{
+    auto* number = qobject_cast<QLineEdit*>(field("TestDoc/Number"));
+    ASSERT_TRUE(number);
+    TypeInto(number, QStringLiteral("А-12"));
+    d->Toolbar1_ButtonClick(QStringLiteral("Undo"));
+    EXPECT_EQ(number->text(), QString());
+    d->Toolbar1_ButtonClick(QStringLiteral("Undo"));
+    EXPECT_EQ(number->text(), QStringLiteral("А-12")) << "an undo right after puts the edit back";
+
+    // The focus on a field's button: nothing to take back, and the status bar says so.
+    QPushButton* fill = nullptr;
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (!fill && b->isVisible() && b->text() == QStringLiteral("Заполнить"))
+            fill = b;
+    ASSERT_TRUE(fill);
+    fill->setFocus();
+    QApplication::processEvents();
+    d->Toolbar1_ButtonClick(QStringLiteral("Undo"));
+    EXPECT_EQ(d->statusText(), QStringLiteral("Отмена не выполнена: курсор не стоит в поле ввода."));
+}
+
 TEST_F(DialogEditing, SymbolsGoIntoTheFocusedField)
 {
     auto* number = qobject_cast<QLineEdit*>(field("TestDoc/Number"));

@@ -12,13 +12,16 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 
 #include "address/address_dialog.h"
 #include "app/asker.h"
 #include "app/program_folder.h"
+#include "app/texts.h"
 #include "dialogs/picker_dialogs.h"
+#include "dictionary/frm_clsf.h"
 #include "document/list_files.h"
 #include "document/text_file.h"
 #include "editor/commands/file_choosers.h"
@@ -357,4 +360,42 @@ TEST_F(DialogKinds, NestedKindsAnAddressAndTableRowsAreStoredAndReadBack)
     EXPECT_EQ(rows->textMatrix(1, 4), QStringLiteral("Строка один"));
     EXPECT_TRUE(rows->textMatrix(1, 5).contains(QStringLiteral("<Number>Р-1</Number>")));
     EXPECT_FALSE(again->NoSaveM);
+}
+
+// "Найти..." of a dictionary field opens the search over the dialog's own
+// dictionary; its entry is the field's pick and its Help is the dialog's.
+TEST_F(DialogKinds, TheSearchOfADictionaryFieldPicksItsEntryAndItsHelpIsTheDialogs)
+{
+    main->setFieldValue(display(), QStringLiteral("Договор"));
+    AnswerByText asker(SaveAnswers());
+    auto d = open(QStringLiteral("KLong"), holder(), display(),
+                  DialogTestKinds({{"KLong", {"Комбо", "1", "", "", "", "dTestLong"}}}));
+    auto* combo = qobject_cast<QComboBox*>(ControlOf(*d, d->НомерЗакладки(QStringLiteral("KLong/Value"))));
+    ASSERT_TRUE(combo);
+    bool searched = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* search = dynamic_cast<frmClsf*>(modal);
+        ASSERT_NE(search, nullptr);
+        searched = true;
+        search->Команда2->click();
+        EXPECT_TRUE(search->isVisible());
+        QTreeWidgetItem* entry = nullptr;
+        for (int k = 0; k < search->trV->topLevelItemCount() && !entry; ++k)
+            if (search->trV->topLevelItem(k)->text(0).contains(QStringLiteral("Вид 7")))
+                entry = search->trV->topLevelItem(k);
+        ASSERT_TRUE(entry);
+        search->trV->setCurrentItem(entry);
+        emit search->trV->itemDoubleClicked(entry, 0);
+    });
+    combo->setFocus();
+    const int find = combo->findText(QStringLiteral("Найти..."));
+    ASSERT_GE(find, 0);
+    combo->setCurrentIndex(find);
+    emit combo->activated(find);
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Вид 7"));
+    EXPECT_TRUE(asker.texts.value(0).startsWith(ShellText::ManualNotFoundIntro)) << asker.texts.value(0).toStdString();
+
+    d->Toolbar1_ButtonClick(QStringLiteral("SaveClose"));
+    EXPECT_EQ(held(), QStringLiteral("<KLong><Value>07</Value></KLong>"));
 }
