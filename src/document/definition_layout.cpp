@@ -4,18 +4,23 @@
 
 DocumentLayout LayoutFromDefinition(const DocumentDefinition& definition)
 {
+    return LayoutFromTables(definition.Sections, definition.Fields, definition.Columns);
+}
+
+DocumentLayout LayoutFromTables(const SectionList& list, const std::vector<FieldDefinition>& fieldRows,
+                                const std::vector<ColumnDefinition>& columnRows)
+{
     std::vector<LayoutSection> sections;
-    const SectionList& list = definition.Sections;
     for (int s = 0; s < list.size(); ++s)
         sections.push_back({list.SectionKey.value(s), list.TabName.value(s), list.Mandatory.value(s, false),
                             list.SeveralInstances.value(s, false)});
     std::vector<LayoutField> fields;
-    fields.reserve(definition.Fields.size());
-    for (const FieldDefinition& f : definition.Fields)
+    fields.reserve(fieldRows.size());
+    for (const FieldDefinition& f : fieldRows)
         fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary});
     std::vector<LayoutColumn> columns;
-    columns.reserve(definition.Columns.size());
-    for (const ColumnDefinition& c : definition.Columns) {
+    columns.reserve(columnRows.size());
+    for (const ColumnDefinition& c : columnRows) {
         bool ok = false;
         const int width = c.DefaultWidthPercent.trimmed().toInt(&ok);
         columns.push_back({c.SectionKey, c.TableKey, c.ColumnKey, QString(u'0' + c.ColumnKind).trimmed().toInt(),

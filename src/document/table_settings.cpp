@@ -76,6 +76,26 @@ QString TableSettingsText(const DocumentLayout& layout, const std::vector<int>& 
     return text;
 }
 
+QString MergedTableSettingsText(const QString& ownText, const QString& previousText, const DocumentLayout& layout)
+{
+    QString heights, widths;
+    auto take = [&](const QString& line, bool own) {
+        const QStringList f = SplitQuotedFields(line);
+        if (f.isEmpty())
+            return;
+        const bool height = f[0] == DocTexts::kLinesRecord;
+        // Another window's record names a field or table this one lacks.
+        if (!own && layout.fieldRow(f.value(1)) >= 0)
+            return;
+        (height ? heights : widths) += line + QStringLiteral("\r\n");
+    };
+    for (const QString& line : SplitTextLines(ownText))
+        take(line, true);
+    for (const QString& line : SplitTextLines(previousText))
+        take(line, false);
+    return heights + widths;
+}
+
 bool RewriteWithBackup(const QString& path, const QString& text)
 {
     // Written after every save: a file that would not change is left alone,

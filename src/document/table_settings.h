@@ -33,6 +33,13 @@ QString TableSettingsText(const DocumentLayout& layout, const std::vector<int>& 
                           const std::vector<int>& defaultLines, const std::vector<int>& defaultPercents,
                           const std::vector<MeasuredTable>& tables);
 
+// The settings and sub-record dialog's file serves the settings and every
+// sub-record kind: its own records (`ownText`, written for the dialog's
+// layout) take the place of the earlier records of its fields and tables,
+// and the records of fields and tables it does not have are kept, heights
+// before widths.
+QString MergedTableSettingsText(const QString& ownText, const QString& previousText, const DocumentLayout& layout);
+
 // Copies the file to its "_bak" name and writes the text in its place; a
 // file that already holds the text is left as it is.
 bool RewriteWithBackup(const QString& path, const QString& text);

@@ -16,7 +16,11 @@
 #include "app/utilities/text_helpers.h"
 #include "definition/document_definition.h"
 #include "document/default_rows.h"
+#include "editor/commands/attachments.h"
 #include "editor/commands/dialog_dictionary.h"
+#include "editor/commands/fragment_summary.h"
+#include "editor/fields/edit_command.h"
+#include "editor/windows/document_grid.h"
 #include "document/document_model.h"
 #include "document/text_file.h"
 #include "dialogs/text_viewer_window.h"
@@ -33,6 +37,9 @@
 namespace {
 
 const QString kSettingsSection = QStringLiteral("Settings");
+// The stored secret a password box keeps beside its placeholder.
+constexpr const char* kStoredSecret = "storedSecret";
+constexpr const char* kSecretWatched = "storedSecretWatched";
 
 GridControl* AsGrid(QWidget* w) { return qobject_cast<GridControl*>(w); }
 
@@ -145,18 +152,15 @@ QString DialogSubDocument::dictionaryCode(const QString& text, const QString& di
 QString DialogSubDocument::dictionaryText(const QString& code, const QString& dictionary) const {
     return GetDictionaryDisplayText(m_dialog.definition().Dictionaries, code, dictionary);
 }
-bool DialogSubDocument::allowedAttachment(const QString& file, int kind) const {
-    return attachmentCheck ? attachmentCheck(file, kind) : true;
-}
+bool DialogSubDocument::allowedAttachment(const QString& file, int kind) const { return IsAllowedAttachment(file, kind); }
 QString DialogSubDocument::summarize(const QString& fragment) const {
-    return fragmentSummary ? fragmentSummary(fragment) : QString();
+    QString text = fragment;
+    return SummarizeXmlFragment(text);
 }
 
 bool DialogSubDocument::settingsMode() const { return m_dialog.settingsMode(); }
 QString DialogSubDocument::formname() const { return m_dialog.formname; }
-bool DialogSubDocument::ownerIsMainWindow() const {
-    return m_main && SqueezeSpaces(m_main->windowTitle()) == SqueezeSpaces(m_dialog.isOwner);
-}
+bool DialogSubDocument::ownerIsMainWindow() const { return m_main && m_dialog.ownerIsMainWindow(); }
 bool DialogSubDocument::fourDeclarantKinds() const { return m_dialog.definition().Declarant03Mode; }
 
 int DialogSubDocument::declarantKind() const {
@@ -177,152 +181,219 @@ void DialogSubDocument::storeSetting(const QString& key, const QString& value) {
     SaveAppSetting(kSettingsSection, key, value);
 }
 
+// --- the owner ------------------------------------------------------------------
+
+// The owner's grid whose row holds the fragment: the main window's document
+// grid of kMain (any instance, on show or not) or the owner dialog's grid.
+class DialogSubDocument::OwnerGrid {
+public:
+    explicit OwnerGrid(const DialogSubDocument& view) {
+        const frmMDMulti& d = view.m_dialog;
+        if (view.ownerIsMainWindow()) {
+            if (view.m_main->document().form(d.kMain) == ValueForm::Table)
+                m_document = std::make_unique<DocumentGrid>(view.m_main->document(), view.m_main->definition(), d.kMain);
+            m_grid = m_document.get();
+        } else if (d.OwnerDialog) {
+            m_grid = AsGrid(d.OwnerDialog->Элемент(d.kMain, 0).control);
+        }
+    }
+    Grid* get() const { return m_grid; }
+    // The row exists in the grid.
+    bool hasRow(int row) const { return m_grid && row >= 1 && row < m_grid->rows() && m_grid->cols() > 1; }
+
+private:
+    std::unique_ptr<DocumentGrid> m_document;
+    Grid* m_grid = nullptr;
+};
+
 QString DialogSubDocument::ownerText(int element) const {
-    if (m_dialog.OwnerDialog) return DialogSubDocument(*m_dialog.OwnerDialog, m_main).fieldText(element);
-    if (m_main) {
-        const ElementValue v = m_main->Элемент(element, 0);
+    if (ownerIsMainWindow()) return m_main->controlText(element);
+    if (frmMDMulti* owner = m_dialog.OwnerDialog) {
+        const ElementValue v = owner->Элемент(element, 0);
         return v.text ? *v.text : ControlText(v.control);
     }
     return {};
 }
 
 bool DialogSubDocument::setOwnerText(int element, const QString& text) {
-    QWidget* w = nullptr;
-    if (ownerIsMainWindow())
-        w = m_main->Элемент(element, 0).control;
-    else if (m_dialog.OwnerDialog)
-        w = m_dialog.OwnerDialog->Элемент(element, 0).control;
-    if (!w) return false;
-    SetControlText(w, text);
+    if (ownerIsMainWindow()) {
+        const ValueForm form = m_main->document().form(element);
+        if (form == ValueForm::None || form == ValueForm::Table || form == ValueForm::Computed) return false;
+        m_main->setFieldValue(element, text);
+    } else if (frmMDMulti* owner = m_dialog.OwnerDialog) {
+        QWidget* w = owner->Элемент(element, 0).control;
+        if (!w) return false;
+        SetControlText(w, text);
+    } else {
+        return false;
+    }
+    markOwnerChanged();
     return true;
 }
 
+void DialogSubDocument::markOwnerChanged() {
+    if (ownerIsMainWindow()) {
+        DocumentModified = true;
+        m_main->ЗаголовокОкна();
+    } else if (frmMDMulti* owner = m_dialog.OwnerDialog) {
+        owner->NoSaveM = true;
+        owner->ЗаголовокОкна();
+    }
+}
+
+QString DialogSubDocument::ownerFieldKey(int element) const {
+    const std::vector<FieldDefinition>* fields = ownerIsMainWindow()    ? &m_main->definition().Fields
+                                                 : m_dialog.OwnerDialog ? &m_dialog.OwnerDialog->definition().Fields
+                                                                        : nullptr;
+    const int row = ElementFieldRow(element);
+    return fields && element >= 0 && row < int(fields->size()) ? (*fields)[size_t(row)].FieldKey : QString();
+}
+
+int DialogSubDocument::ownerColumn(const QString& ownKey) const {
+    const QString table = ownerFieldKey(m_dialog.qMain);
+    if (ownerIsMainWindow()) return m_main->definition().НомерГрафы(table, ownKey);
+    return m_dialog.OwnerDialog ? m_dialog.OwnerDialog->definition().НомерГрафы(table, ownKey) : 0;
+}
+
 QString DialogSubDocument::writePrintFieldToOwner(const QString& ownKey, const QString& value) {
-    const bool main = ownerIsMainWindow();
-    frmMDMulti* owner = m_dialog.OwnerDialog;
-    if (!main && !owner) return QStringLiteral("Не найдено окно-владелец");
-    auto ownerKey = [&](int element) -> QString {
-        const int row = element % 1000;
-        if (element < 0) return {};
-        if (main) {
-            const auto& f = m_main->definition().Fields;
-            return row < int(f.size()) ? f[size_t(row)].FieldKey : QString();
-        }
-        const auto& f = owner->definition().Fields;
-        return row < int(f.size()) ? f[size_t(row)].FieldKey : QString();
-    };
+    if (!ownerIsMainWindow() && !m_dialog.OwnerDialog) return QStringLiteral("Не найдено окно-владелец");
     if (m_dialog.rowMain == -1) {
-        if (ownKey == ownerKey(m_dialog.kMain) && !setOwnerText(m_dialog.kMain, value))
+        if (ownKey == ownerFieldKey(m_dialog.kMain) && !setOwnerText(m_dialog.kMain, value))
             return QStringLiteral("Не удается записать поле владельца");
         return {};
     }
-    const QString table = ownerKey(m_dialog.qMain);
-    const int column = main ? m_main->definition().НомерГрафы(table, ownKey)
-                            : owner->definition().НомерГрафы(table, ownKey);
-    GridControl* grid = AsGrid(m_dialog.OwnerGrid);
-    if (grid && column > 0 && m_dialog.rowMain < grid->rows() && column < grid->cols())
-        grid->setTextMatrix(m_dialog.rowMain, column, value);
+    const OwnerGrid grid(*this);
+    const int column = ownerColumn(ownKey);
+    if (column > 0 && grid.hasRow(m_dialog.rowMain) && column < grid.get()->cols()) {
+        grid.get()->setTextMatrix(m_dialog.rowMain, column, value);
+        markOwnerChanged();
+    }
     return {};
 }
 
 QString DialogSubDocument::storeFragment(const QString& text) {
     if (m_dialog.rowMain == -1) {
         if (!setOwnerText(m_dialog.qMain, text)) return QStringLiteral("Не удается записать поле владельца");
-        if (ownerIsMainWindow())
-            DocumentModified = true;
-        else if (m_dialog.OwnerDialog)
-            m_dialog.OwnerDialog->NoSaveM = true;
         return {};
     }
-    GridControl* grid = AsGrid(m_dialog.OwnerGrid);
-    if (m_dialog.rowMain >= 1 && grid) {
-        if (m_dialog.rowMain >= grid->rows() || grid->cols() < 1) return QStringLiteral("Нет строки таблицы владельца");
-        grid->setTextMatrix(m_dialog.rowMain, grid->cols() - 1, text);
-    }
+    // A row that is not there takes nothing, and the save says so.
+    const OwnerGrid grid(*this);
+    if (!grid.hasRow(m_dialog.rowMain)) return QStringLiteral("Нет строки таблицы владельца");
+    grid.get()->setTextMatrix(m_dialog.rowMain, grid.get()->cols() - 1, text);
+    markOwnerChanged();
     return {};
 }
 
 QString DialogSubDocument::writeSummary(const QString& sectionKey, bool fragmentStored) {
     if (sectionKey == kDeclarantSection) {
-        frmMDMulti* owner = m_dialog.OwnerDialog;
-        if (!owner) return {};  // a declarant owned by the main window has no summary field
+        if (!m_dialog.OwnerDialog) return {};  // a declarant owned by the main window has no summary field
         if (fragmentStored && fourDeclarantKinds()) return {};
         QString text;
         if (fragmentStored) text = declarantKind() == 0 ? SubDocText::SummaryPerson : SubDocText::SummaryOrganisation;
-        QWidget* w = owner->Элемент(m_dialog.kMain, 0).control;
-        if (!w) return QStringLiteral("Не найдено поле владельца");
-        SetControlText(w, text);
-        owner->NoSaveM = true;
+        if (!setOwnerText(m_dialog.kMain, text)) return QStringLiteral("Не найдено поле владельца");
         return {};
     }
     if (sectionKey == QStringLiteral("Requests_GZK_Realty") || sectionKey == QStringLiteral("StatementGKN")) {
         if (!m_main) return QStringLiteral("Не найдено главное окно");
-        QWidget* w = m_main->Элемент(m_dialog.kMain, 0).control;
-        if (!w) return QStringLiteral("Не найдено поле владельца");
-        SetControlText(w, fragmentStored ? SubDocText::SummaryApplication : QString());
+        const ValueForm form = m_main->document().form(m_dialog.kMain);
+        if (form == ValueForm::None || form == ValueForm::Table) return QStringLiteral("Не найдено поле владельца");
+        m_main->setFieldValue(m_dialog.kMain, fragmentStored ? SubDocText::SummaryApplication : QString());
         DocumentModified = true;
+        m_main->ЗаголовокОкна();
     }
     return {};
 }
 
 void DialogSubDocument::markSaved() {
     DialogAccepted = true;
+    m_dialog.storedIntoOwner = true;
     m_dialog.NoSaveM = false;
     m_dialog.ЗаголовокОкна();
 }
-void DialogSubDocument::markAccepted() { DialogAccepted = true; }
+void DialogSubDocument::markAccepted() { DialogAccepted = m_dialog.storedIntoOwner; }
 void DialogSubDocument::saveListFiles() {
-    if (m_dialog.services().saveListFiles) m_dialog.services().saveListFiles(m_dialog);
+    m_dialog.СохранитьСписки();
+    m_dialog.СохранитьСпискиТаблиц();
+    m_dialog.СохранитьНастройки();
+}
+
+void DialogSubDocument::keepSecret(int element, const QString& stored) {
+    auto* box = qobject_cast<QLineEdit*>(control(element));
+    if (!box) return;
+    box->setProperty(kStoredSecret, stored);
+    if (!box->property(kSecretWatched).toBool()) {
+        box->setProperty(kSecretWatched, true);
+        // A password typed over the placeholder replaces the stored secret.
+        QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kStoredSecret, QVariant()); });
+    }
+}
+
+std::optional<QString> DialogSubDocument::keptSecret(int element) const {
+    const auto* box = qobject_cast<const QLineEdit*>(control(element));
+    const QVariant stored = box ? box->property(kStoredSecret) : QVariant();
+    if (!stored.isValid() || box->text() != SubDocText::PasswordPlaceholder) return std::nullopt;
+    return stored.toString();
+}
+
+// --- opening ----------------------------------------------------------------------
+
+QString DialogSubDocument::ownerPrintValue(const QString& key) const {
+    if (m_dialog.itsCopy) {
+        const CopyListRecord* record = CopyListRecordAt(DialogValue);
+        return record ? record->DisplayText : QString();
+    }
+    if (m_dialog.rowMain == -1) return m_dialog.kMain > 0 ? ownerText(m_dialog.kMain) : QString();
+    const OwnerGrid grid(*this);
+    const int column = ownerColumn(key.mid(7));
+    if (column <= 0 || !grid.hasRow(m_dialog.rowMain) || column >= grid.get()->cols()) return {};
+    return grid.get()->textMatrix(m_dialog.rowMain, column);
+}
+
+QString DialogSubDocument::sourceFragment() const {
+    if (m_dialog.itsCopy)
+        return RemovePlaceholderDeclarations(CopyListXmlValue(DialogValue))
+            .replace(QStringLiteral("<ENTER>"), QStringLiteral("\r\n"));
+    QString source;
+    if (m_dialog.rowMain == -1) {
+        source = ownerText(m_dialog.qMain);
+    } else {
+        const OwnerGrid grid(*this);
+        if (grid.hasRow(m_dialog.rowMain)) source = grid.get()->textMatrix(m_dialog.rowMain, grid.get()->cols() - 1);
+    }
+    return source.replace(QStringLiteral("<ENTER>"), QStringLiteral("\r\n"));
 }
 
 void DialogSubDocument::openSubDocument() {
-    if (settingsMode()) {
-        ReadSettingsFields(*this, [](const QString& key, const QString& fallback) {
-            return GetAppSetting(kSettingsSection, key, fallback);
-        }, QString());
-        return;
-    }
+    m_dialog.setStatusText(SubDocText::Opening);
+    m_dialog.SuppressGridEventsM = true;
+    bool fromDefault = false;
+    const bool read = settingsMode() ? readSettings() : readFragment(fromDefault);
+    // Every tab laid out, the grids numbered, the widths of the definition
+    // unless they are kept.
+    m_dialog.LayoutEveryTab();
+    m_dialog.RenumberAllGrids();
+    m_dialog.ApplyDefaultWidthsUnlessKept();
+    m_dialog.NoSaveM = !settingsMode() && (fromDefault || m_dialog.itsCopy);
+    m_dialog.ЗаголовокОкна();
+    m_dialog.setStatusText(read ? SubDocText::Opened : SubDocText::OpenedWithErrors);
+    m_dialog.SuppressGridEventsM = false;
+}
+
+bool DialogSubDocument::readSettings() {
+    ReadSettingsFields(*this, [](const QString& key, const QString& fallback) {
+        return GetAppSetting(kSettingsSection, key, fallback);
+    }, QString());
+    return true;
+}
+
+bool DialogSubDocument::readFragment(bool& fromDefault) {
     const QStringList keys = sectionKeys();
     const QString section = keys.isEmpty() ? QString() : keys.first();
-    // Print fields show the owner's values.
-    const bool fieldMode = m_dialog.rowMain == -1;
-    if (fieldMode || m_dialog.OwnerGrid) {
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            const QString& key = m_fields[i].key;
-            if (!key.startsWith(QStringLiteral("NotXML_"))) continue;
-            QString value;
-            if (fieldMode) {
-                if (m_dialog.kMain <= 0) continue;
-                value = ownerText(m_dialog.kMain);
-            } else {
-                GridControl* grid = AsGrid(m_dialog.OwnerGrid);
-                if (!grid) continue;
-                const QString own = key.mid(7);
-                int column = 0;
-                if (ownerIsMainWindow()) {
-                    const int row = m_main->ЭлементНомер(grid) % 1000;
-                    const auto& f = m_main->definition().Fields;
-                    if (row >= 0 && row < int(f.size())) column = m_main->definition().НомерГрафы(f[size_t(row)].FieldKey, own);
-                } else if (frmMDMulti* owner = m_dialog.OwnerDialog) {
-                    const int row = owner->GetElementNumber(grid) % 1000;
-                    const auto& f = owner->definition().Fields;
-                    if (row >= 0 && row < int(f.size())) column = owner->definition().НомерГрафы(f[size_t(row)].FieldKey, own);
-                }
-                if (column <= 0 || m_dialog.rowMain >= grid->rows() || column >= grid->cols()) continue;
-                value = grid->textMatrix(m_dialog.rowMain, column);
-            }
-            setFieldText(int(i), value);
-        }
-    }
-    QString source;
-    if (fieldMode) {
-        source = ownerText(m_dialog.qMain);
-    } else if (GridControl* grid = AsGrid(m_dialog.OwnerGrid)) {
-        if (m_dialog.rowMain >= 0 && m_dialog.rowMain < grid->rows() && grid->cols() > 0)
-            source = grid->textMatrix(m_dialog.rowMain, grid->cols() - 1);
-    }
-    source.replace(QStringLiteral("<ENTER>"), QStringLiteral("\r\n"));
-    bool fromDefault = false;
+    // Print fields show the owner's values (or the copy's summary).
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].key.startsWith(QStringLiteral("NotXML_")))
+            setFieldText(int(i), ownerPrintValue(m_fields[i].key));
+    QString source = sourceFragment();
     if (source.isEmpty() && section == kDeclarantSection) {
         source = GetAppSetting(kSettingsSection, SubDocText::DefaultDeclarantKey, QString());
         fromDefault = !source.isEmpty();
@@ -333,25 +404,22 @@ void DialogSubDocument::openSubDocument() {
     };
     if (source.isEmpty()) {
         if (section == kDeclarantSection) checkKind(0);
-        m_dialog.setStatusText(SubDocText::Opened);
-        return;
+        return true;
     }
     xml::Document doc;
     if (!ParseStoredFragment(source, doc)) {
         MsgBox(SubDocText::OpenDamaged, Msg::OkOnly | Msg::Exclamation);
-        m_dialog.setStatusText(SubDocText::OpenedWithErrors);
-        return;
+        return false;
     }
     if (section == kDeclarantSection) checkKind(DeclarantKindOfFragment(doc.xml(), fourDeclarantKinds()));
     ReadSubDocumentFields(*this, doc, m_dialog.itsCopy);
-    m_dialog.NoSaveM = fromDefault || m_dialog.itsCopy;
-    m_dialog.ЗаголовокОкна();
-    m_dialog.setStatusText(SubDocText::Opened);
+    return true;
 }
 
 void DialogSubDocument::createSubRecord() {
     m_dialog.ResetDocument();
     m_dialog.BuildSectionControls(false, 0);
+    m_dialog.LayoutEveryTab();
     if (const auto text = ReadAnsiFile(JoinPath(ProgramFolder(), kDialogDefaultRowsFileName))) {
         for (const DefaultRowsBlock& block : ParseDefaultRows(*text)) {
             for (size_t row = 0; row < m_fields.size(); ++row) {
@@ -369,11 +437,13 @@ void DialogSubDocument::createSubRecord() {
                 grid->setRows(content.rowCount() + 1);
                 for (int r = 1; r <= content.rowCount(); ++r)
                     for (int c = 1; c <= content.columns; ++c) grid->setTextMatrix(r, c, content.cell(r, c));
+                if (m_dialog.services().renumberGridRows)
+                    m_dialog.services().renumberGridRows(m_dialog, grid, int(row));
             }
         }
     }
-    if (m_dialog.TS1 && m_dialog.TS1->count() > 0) m_dialog.TS1->setCurrentIndex(0);
-    m_dialog.TS1_Click();
+    m_dialog.SelectTab(0);
+    m_dialog.ApplyDefaultWidthsUnlessKept();
 }
 
 void AddSubDocumentServices(DialogServices& services) {

@@ -3,6 +3,7 @@
 // its fields and grids as a SubDocumentView, its owner, message boxes and
 // status bar as a SaveHost, and the dialog's services that use them.
 #include <functional>
+#include <optional>
 
 #include "editor/windows/frm_md_multi_services.h"
 #include "subdocument/sub_document_save.h"
@@ -15,11 +16,6 @@ class DialogSubDocument : public SubDocumentView, public SaveHost {
 public:
     DialogSubDocument(frmMDMulti& dialog, Form1* mainWindow);
 
-    // Services other parts of the program provide; until they are given,
-    // every attachment counts as allowed and fragments have no summary.
-    static inline std::function<bool(const QString& file, int kind)> attachmentCheck;
-    static inline std::function<QString(const QString& fragment)> fragmentSummary;
-
     // SubDocumentView
     const std::vector<SubFieldRow>& fieldRows() const override { return m_fields; }
     const std::vector<SubColumnRow>& columnRows() const override { return m_columns; }
@@ -30,6 +26,8 @@ public:
     QString fieldText(int element) const override;
     void setFieldText(int element, const QString& text) override;
     bool fieldLocked(int element) const override;
+    void keepSecret(int element, const QString& stored) override;
+    std::optional<QString> keptSecret(int element) const override;
     int gridRows(int element) const override;
     int gridCols(int element) const override;
     bool gridEnabled(int element) const override;
@@ -64,9 +62,24 @@ public:
     void createSubRecord();
 
 private:
+    class OwnerGrid;
+
     QWidget* control(int element) const;
+    // The owner's field values, and writing them: each write marks the owner
+    // changed (the main window's document, an owner dialog's NoSaveM).
     QString ownerText(int element) const;
     bool setOwnerText(int element, const QString& text);
+    void markOwnerChanged();
+    QString ownerFieldKey(int element) const;
+    // The column of the owner's table that a print field's own key names.
+    int ownerColumn(const QString& ownKey) const;
+    // What opening reads: a print field's value and the stored fragment, from
+    // the owner or from the copy-list record chosen for a copy.
+    QString ownerPrintValue(const QString& key) const;
+    QString sourceFragment() const;
+    bool readSettings();
+    // False when the fragment could not be read (said to the user).
+    bool readFragment(bool& fromDefault);
 
     frmMDMulti& m_dialog;
     Form1* m_main;

@@ -142,7 +142,11 @@ bool NestedFragmentParses(const QString& value, const QString& kind) {
     text.replace(QStringLiteral("<ENTER>"), QStringLiteral("\r\n"));
     xml::Document doc;
     if (!doc.loadXml(text) || doc.xml().isEmpty()) return false;
-    return doc.documentElement().localName() == ExpectedNestedRoot(kind);
+    const QString root = doc.documentElement().localName();
+    // The address editor writes every address as a Location element, whatever
+    // root the older values of the kind carried.
+    if (kind.contains(QStringLiteral("Адрес")) && root == QStringLiteral("Location")) return true;
+    return root == ExpectedNestedRoot(kind);
 }
 
 void ValidateField(const SubDocumentView& view, int element, int row, const SubFieldRow& field, const QString& tab,

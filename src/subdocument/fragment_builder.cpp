@@ -280,7 +280,11 @@ QString SubDocumentFieldValue(const SubDocumentView& view, int fieldRow, int ele
     if (fieldRow < 0 || fieldRow >= int(rows.size())) return {};
     const SubFieldRow& row = rows[size_t(fieldRow)];
     const QString text = view.fieldText(element);
-    if (row.kind == FieldKinds::kPassword) return EncryptPasswordValue(text);
+    if (row.kind == FieldKinds::kPassword) {
+        // The placeholder is never enciphered in place of the stored secret.
+        if (const std::optional<QString> kept = view.keptSecret(element)) return *kept;
+        return EncryptPasswordValue(text);
+    }
     if (IsLockableRequestField(row.key) && view.fieldLocked(element)) {
         if (locked) *locked = true;
         return {};

@@ -17,7 +17,7 @@ bool UsesDictionaryText(const QString& dictionary, const QString& mode) {
 
 QString TodayText() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
-// Shows one value in a field of the given row by its kind.
+// Shows one value in a field of the given element by its kind.
 void ShowValue(SubDocumentView& view, int row, const SubFieldRow& field, const QString& v, bool settingsMode,
                const QString& nodeXml) {
     const QString& kind = field.kind;
@@ -31,6 +31,7 @@ void ShowValue(SubDocumentView& view, int row, const SubFieldRow& field, const Q
         view.setFieldText(row, settingsMode ? v : RemovePlaceholderDeclarations(nodeXml));
     } else if (kind == FieldKinds::kPassword) {
         view.setFieldText(row, SubDocText::PasswordPlaceholder);
+        view.keepSecret(row, v);
     } else {
         view.setFieldText(row, UsesDictionaryText(field.dictionary, field.mode)
                                    ? view.dictionaryText(v, field.dictionary)
@@ -135,6 +136,17 @@ void ReadTableField(SubDocumentView& view, const xml::Document& doc, int fieldRo
         const SubColumnRow* last = columnOf(view.gridCols(grid) - 1);
         return last ? last->dictionary : QString();
     };
+    auto parentPath = [](const QString& path) { return path.left(std::max(0, int(path.lastIndexOf(QLatin1Char('/'))))); };
+    // The row elements of the ordinary columns: a nested fragment of a row
+    // is looked for inside its own row's element, so that a row without one
+    // leaves its cell empty instead of taking the next row's.
+    QStringList rowPaths;
+    for (int c = 1; c < view.gridCols(grid); ++c) {
+        const SubColumnRow* col = columnOf(c);
+        const QString q = col ? FirstKeyAlternative(col->key) : QString();
+        if (col && !q.isEmpty() && !q.startsWith(QStringLiteral("NotXML_")) && !col->dictionary.startsWith(QStringLiteral("NotXML_")))
+            rowPaths << parentPath(q);
+    }
     int display = -1;
     for (int c = 1; c < view.gridCols(grid); ++c) {
         const SubColumnRow* col = columnOf(c);
@@ -147,9 +159,10 @@ void ReadTableField(SubDocumentView& view, const xml::Document& doc, int fieldRo
         }
         const QString lastDict = lastDictionary();
         const bool hidden = col->dictionary.startsWith(QStringLiteral("NotXML_"));
-        const QString rowPath = (!lastDict.contains(QStringLiteral("XMLTextAddr")) && hidden)
-                                    ? q
-                                    : q.left(std::max(0, int(q.lastIndexOf(QLatin1Char('/')))));
+        const QString rowPath =
+            (!lastDict.contains(QStringLiteral("XMLTextAddr")) && hidden && !rowPaths.contains(parentPath(q)))
+                ? q
+                : parentPath(q);
         if (rowPath.isEmpty()) continue;
         int r = 0;
         for (const xml::Node& e : doc.selectNodes(rowPath)) {

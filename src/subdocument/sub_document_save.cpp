@@ -165,6 +165,9 @@ bool SaveSubDocumentToOwner(SubDocumentView& view, SaveHost& host, SaveRun& run)
 
     bool electronicFilled = settings;
     BuiltFragment built;
+    // The settings go into the store only when the save goes on past the
+    // warnings question.
+    std::vector<std::pair<QString, QString>> settingValues;
     if (contentFound) {
         if (!settings) {
             // Print and electronic pass.
@@ -243,7 +246,9 @@ bool SaveSubDocumentToOwner(SubDocumentView& view, SaveHost& host, SaveRun& run)
 
         if (electronicFilled) {
             if (settings)
-                StoreSettingsFields(view, [&](const QString& key, const QString& value) { host.storeSetting(key, value); });
+                StoreSettingsFields(view, [&](const QString& key, const QString& value) {
+                    settingValues.emplace_back(key, value);
+                });
             else
                 built = BuildSubDocumentFragment(view, filter, true);
         }
@@ -260,6 +265,14 @@ bool SaveSubDocumentToOwner(SubDocumentView& view, SaveHost& host, SaveRun& run)
     }
 
     // Store step.
+    for (const auto& [key, value] : settingValues)
+        host.storeSetting(key, value);
+    if (!settings && electronicFilled && !built.rootHasContent()) {
+        // Filled fields that give the fragment nothing: nothing is stored,
+        // and the save does not pass for a successful one.
+        host.ask(SubDocText::NoElectronicRefused, Msg::OkOnly | Msg::Exclamation);
+        return stop(SubDocText::SaveNotDone);
+    }
     if (!settings) {
         ForEachElement(view, [&](int, const SubFieldRow& row, int e) {
             if (!row.key.startsWith(kNotXml)) return true;
@@ -268,18 +281,11 @@ bool SaveSubDocumentToOwner(SubDocumentView& view, SaveHost& host, SaveRun& run)
             if (!failure.isEmpty()) pending = failure;
             return true;
         });
-        bool store = true;
-        QString text;
-        if (electronicFilled) {
-            store = built.rootHasContent();
-            text = built.storedText();
-        }
-        if (store) {
-            QString failure = host.storeFragment(text);
-            if (!failure.isEmpty()) pending = failure;
-            failure = host.writeSummary(section, !text.isEmpty());
-            if (!failure.isEmpty()) pending = failure;
-        }
+        const QString text = electronicFilled ? built.storedText() : QString();
+        QString failure = host.storeFragment(text);
+        if (!failure.isEmpty()) pending = failure;
+        failure = host.writeSummary(section, !text.isEmpty());
+        if (!failure.isEmpty()) pending = failure;
     }
 
     // Outcome.

@@ -1,5 +1,7 @@
 #include "subdocument/sub_document_view.h"
 
+#include "editor/fields/texts.h"
+
 #include <array>
 
 int SubDocumentView::sectionIndex(const QString& key) const {
@@ -51,12 +53,7 @@ bool DeclarantFilter::accepts(const QString& key) const {
 }
 
 bool IsLockableRequestField(const QString& key) {
-    static const QString list = QStringLiteral(
-        "&Requests_GZK_Realty/Organization_RR/Name_RR&Requests_GZK_Realty/Organization_RR/INN_RR"
-        "&Requests_GZK_Realty/Organization_RR/KPP_RR&Requests_GZK_Realty/Organization_RR/OGRN_RR"
-        "&Requests_GZK_Realty/Organization_RR/Code_RR&Requests_GZK_Realty/Paper&Requests_GZK_Realty/Kind_Delivery"
-        "&Requests_GZK_Realty/Recipient&Requests_GZK_Realty/Address&");
-    return !key.isEmpty() && list.contains(QLatin1Char('&') + key + QLatin1Char('&'));
+    return FieldKeys::KindPersonalOpens.contains(key) || FieldKeys::KindPersonalLocks.contains(key);
 }
 
 QString StripDocumentsPrefixes(QString key) {

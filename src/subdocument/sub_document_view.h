@@ -57,6 +57,11 @@ public:
     virtual QString fieldText(int element) const = 0;
     virtual void setFieldText(int element, const QString& text) = 0;
     virtual bool fieldLocked(int element) const = 0;
+    // A password field shows a placeholder, never its stored secret: the
+    // stored (enciphered) value is kept beside it until the user types a new
+    // password, and is what goes back when it is saved unchanged.
+    virtual void keepSecret(int element, const QString& stored) { (void)element, (void)stored; }
+    virtual std::optional<QString> keptSecret(int element) const { (void)element; return std::nullopt; }
 
     // Grids of table fields, row 0 and column 0 being headers.
     virtual int gridRows(int element) const = 0;

@@ -34,8 +34,13 @@ void Append(QString& text, QString part, bool oneLine)
     part = CleanFieldText(part, false);
     if (part == QLatin1String("-"))
         return;
-    if (oneLine)
+    // A multi-line box gives its line breaks as LF alone: each break of
+    // any form is one blank.
+    if (oneLine) {
         part.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        part.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        part.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    }
     if (part.isEmpty())
         return;
     text = text.isEmpty() ? part : text.trimmed() + QStringLiteral(", ") + part;

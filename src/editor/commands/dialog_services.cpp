@@ -26,8 +26,8 @@
 #include "platform/app_settings.h"
 #include "document/texts.h"
 #include "editor/commands/texts.h"
-#include "editor/fields/form1_field_editing.h"
 #include "editor/fields/main_field_workers.h"
+#include "editor/grids/cell_rules.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/document_grid.h"
 #include "editor/windows/form1.h"
@@ -110,15 +110,9 @@ private:
     Form1& m_f;
 };
 
-bool IsCellEditor(const QString& name)
-{
-    return name == QLatin1String("CmU2") || name == QLatin1String("ICm1") || name == QLatin1String("txtEdit")
-           || name == QLatin1String("CmT");
-}
+}  // namespace
 
-// The code prefix of the opening field, unless the main window's
-// "МПФильтр" box switches the filter off.
-QString DictionaryPrefix(const frmMDMulti& d)
+QString DialogDictionaryPrefix(const frmMDMulti& d)
 {
     Form1* main = d.mainWindow();
     if (!main)
@@ -128,12 +122,14 @@ QString DictionaryPrefix(const frmMDMulti& d)
     return main->settingValue(kPrefixFilterKey) == DocTexts::kTicked ? d.filtrDoc : QString();
 }
 
+namespace {
+
 void FillDictionaryCombo(frmMDMulti& d, QComboBox* combo, const QString& id)
 {
     if (!combo)
         return;
     combo->clear();
-    combo->addItems(DialogDictionaryComboItems(d.definition().Dictionaries, id, DictionaryPrefix(d)));
+    combo->addItems(DialogDictionaryComboItems(d.definition().Dictionaries, id, DialogDictionaryPrefix(d)));
 }
 
 // The grid row a copy works on: the current row of a table field's grid
@@ -189,7 +185,7 @@ void CopyDocumentInMainWindow(Form1& main)
 void CopyDocumentIntoDialog(frmMDMulti& d)
 {
     QWidget* active = QApplication::focusWidget();
-    const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
+    const int element = (active && IsCellEditorName(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
     if (element < 0) {
         MsgBox(CopyTexts::kChooseFieldFirst, Msg::OkOnly | Msg::Exclamation);
         return;
@@ -222,7 +218,7 @@ void CopyDocumentIntoDialog(frmMDMulti& d)
 void CalculateDialogField(frmMDMulti& d)
 {
     QWidget* active = QApplication::focusWidget();
-    const int element = (active && IsCellEditor(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
+    const int element = (active && IsCellEditorName(active->objectName())) ? d.FGIndexM : d.GetElementNumber(active);
     const auto& fields = d.definition().Fields;
     const int row = ElementFieldRow(element);
     if (element < 0 || row < 0 || row >= int(fields.size())) {
@@ -269,7 +265,7 @@ void ClearSectionFields(frmMDMulti& d, int scope)
             QWidget* control = d.Элемент((instance - 1) * 1000 + row, 0).control;
             switch (ClearActionOfKind(f.Kind)) {
             case ClearAction::Keep: break;
-            case ClearAction::EmptyGrid: ClearGridToOneRow(control); break;
+            case ClearAction::EmptyGrid: d.ClearGrid(control); break;
             case ClearAction::EmptyText:
                 if (auto* combo = qobject_cast<QComboBox*>(control)) {
                     combo->setCurrentIndex(-1);
@@ -300,9 +296,6 @@ void AskClearFields(frmMDMulti& d, int scope)
     d.NoSaveM = true;
     d.ЗаголовокОкна();
 }
-// The back colour of the cells that open a nested sub-record on double-click.
-const QColor kSubRecordCellColour(0xFF, 0xC0, 0x80);
-
 // frmMDMulti.RenumberGridRows: row numbers, and the colour of the sub-record
 // cells in a table marked for them.
 void RenumberDialogGrid(frmMDMulti& d, GridControl* grid)
@@ -320,16 +313,11 @@ void RenumberDialogGrid(frmMDMulti& d, GridControl* grid)
         const int c = k - first + 1;
         if (!IsSubRecordColumn(def.Columns[size_t(k)]) || c >= grid->cols())
             continue;
-        for (int r = 1; r < grid->rows(); ++r) {
-            SuppressGridEvents = true;
-            QTableWidgetItem* item = grid->item(r - 1, c - 1);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(r - 1, c - 1, item);
-            }
-            item->setBackground(kSubRecordCellColour);
-            SuppressGridEvents = false;
-        }
+        // The colour by which a double click knows the cells that open a sub-record.
+        d.SuppressGridEventsM = true;
+        for (int r = 1; r < grid->rows(); ++r)
+            grid->setCellBackColor(r, c, kSubRecordCellColor);
+        d.SuppressGridEventsM = false;
     }
 }
 // The main window's "keep column widths" box; unticked when it cannot be read.
@@ -459,11 +447,6 @@ void ЗагрузитьЛист(frmMDMulti& d, const QString& razd, const QStrin
 void AddDialogEditorServices(DialogServices& s)
 {
     s.fillDictionaryCombo = FillDictionaryCombo;
-    DialogSubDocument::fragmentSummary = [](const QString& fragment) {
-        QString text = fragment;
-        return SummarizeXmlFragment(text);
-    };
-    s.undo = [](frmMDMulti&) { UndoTextControl(QApplication::focusWidget()); };
     s.askClearFields = AskClearFields;
     s.applyColumnWidths = ApplyDialogColumnWidths;
     s.renumberGridRows = [](frmMDMulti& d, GridControl* grid, int) { RenumberDialogGrid(d, grid); };

@@ -11,6 +11,11 @@ struct DialogServices;
 // the main window. Keeps what other parts have filled in.
 void AddDialogEditorServices(DialogServices& services);
 
+// The code prefix the dialog's dictionary lists keep to: the opening
+// field's filter (filtrDoc), unless the main window's "МПФильтр" box is
+// there and not ticked.
+QString DialogDictionaryPrefix(const frmMDMulti& d);
+
 // Gives the main window its copy of document details from another tab
 // (Form1.CopyFrom with docxml true); keeps the field copy already filled.
 void InstallDocumentCopyService(Form1& form);

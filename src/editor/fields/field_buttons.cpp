@@ -71,6 +71,28 @@ FieldButtonAction MainFieldButtonAction(const FieldDefinition& field, int schema
     return FieldButtonAction::Template;
 }
 
+FieldButtonAction DialogFieldButtonAction(const FieldDefinition& field, QString* subtype)
+{
+    if (field.Kind != FieldKinds::kBrowse)
+        return field.Kind == FieldKinds::kChoice ? FieldButtonAction::None : MainFieldButtonAction(field, 0);
+    const QString& mode = field.Mode;
+    if (mode == QStringLiteral("pdf") || mode == QStringLiteral("pxz") || mode == QStringLiteral("6")) {
+        if (subtype)
+            *subtype = mode == QStringLiteral("6") ? QString() : mode;
+        return FieldButtonAction::DialogImage;
+    }
+    if (mode == QStringLiteral("12"))
+        return FieldButtonAction::AttachedFile;
+    if (mode == QStringLiteral("5"))
+        return FieldButtonAction::Folder;
+    return FieldButtonAction::Template;
+}
+
+bool TemplateButtonSilenced(bool noKRTemplate, const QString& sectionKey, const QString& fieldKey)
+{
+    return noKRTemplate && fieldKey.toUpper().startsWith((QStringLiteral("КР") + sectionKey).toUpper());
+}
+
 int DisplayFieldRow(const std::vector<FieldDefinition>& fields, int row)
 {
     if (row < 0 || row >= int(fields.size()))

@@ -22,6 +22,9 @@ enum class FieldButtonAction {
     EditValue,  // the structured value of an Исправить field
     Font,
     Colour,
+    // The dialog's own choosers.
+    DialogImage,   // an image, a PDF or a PDF, XML or ZIP file (its subtype)
+    AttachedFile,  // an attached file, XML or image
 };
 
 // By the field's kind and, for Обзор, by its mode read as a number (an empty
@@ -29,6 +32,15 @@ enum class FieldButtonAction {
 // version 3 on, 12 the address database for ПутьККладр and an XML file for any
 // other key, 5 a folder, anything else a print template.
 FieldButtonAction MainFieldButtonAction(const FieldDefinition& field, int schemaVersion);
+
+// The settings and sub-record dialog's button, by the field's kind and, for
+// Обзор, by its mode as text: "pdf" and "pxz" an image chooser of that
+// subtype, "6" all images, "12" an attached file, "5" a folder, anything
+// else a print template. `subtype` is the image chooser's.
+FieldButtonAction DialogFieldButtonAction(const FieldDefinition& field, QString* subtype = nullptr);
+// A print-template button does nothing in a section marked "no КР template"
+// when the field's key begins with "КР" and the section key (any letter case).
+bool TemplateButtonSilenced(bool noKRTemplate, const QString& sectionKey, const QString& fieldKey);
 
 // The display field of the Исправить field at `row`: the first later row whose
 // dictionary column equals that field's key; -1 when none follows it.

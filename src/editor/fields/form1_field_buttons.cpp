@@ -16,17 +16,6 @@
 
 // The main window's field buttons and its edit command.
 
-ColourChooser& ColourDialogRunner()
-{
-    static ColourChooser runner = []() -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(Qt::black, QApplication::activeWindow());
-        if (!chosen.isValid())
-            return std::nullopt;
-        return chosen;
-    };
-    return runner;
-}
-
 const FieldDefinition* Form1FieldEditing::fieldOf(int element) const
 {
     const auto& fields = m_form.definition().Fields;
@@ -36,11 +25,6 @@ const FieldDefinition* Form1FieldEditing::fieldOf(int element) const
     return &fields[size_t(row)];
 }
 
-void Form1FieldEditing::setFieldText(int element, const QString& text)
-{
-    SetFieldControlText(elementControl(element, 0), text);
-}
-
 void Form1FieldEditing::RunFieldButton(int element)
 {
     const FieldDefinition* f = fieldOf(element);
@@ -48,9 +32,8 @@ void Form1FieldEditing::RunFieldButton(int element)
         return;
     const QString current = fieldText(element);
     const auto status = [this](const QString& text) { setStatusText(text); };
-    switch (MainFieldButtonAction(*f, definition().SchemaVersionCode)) {
-    case FieldButtonAction::None:
-        return;
+    const FieldButtonAction action = MainFieldButtonAction(*f, definition().SchemaVersionCode);
+    switch (action) {
     case FieldButtonAction::ImageFile:
         if (chooseImageFile)
             setFieldText(element, chooseImageFile(current));
@@ -70,54 +53,28 @@ void Form1FieldEditing::RunFieldButton(int element)
         if (chooseFolder)
             setFieldText(element, chooseFolder(current, element));
         return;
-    case FieldButtonAction::Template:
-        if (const std::optional<QString> file = ChooseTemplateFile(current, status))
-            setFieldText(element, *file);
-        return;
     case FieldButtonAction::EditValue:
         editAddress(element);
         return;
-    case FieldButtonAction::Font:
-        chooseFont(element);
-        return;
-    case FieldButtonAction::Colour:
-        chooseColour(element);
+    default:
+        runSharedButton(action, element);
         return;
     }
 }
 
-void Form1FieldEditing::chooseFont(int element)
+AddressDialogRequest MainWindowAddressRequest(Form1& main, QWidget* parent)
 {
-    DialogFontName = fieldText(element);
-    {
-        frmFont dialog({}, &m_form);
-        dialog.exec();
-    }
-    if (DialogAccepted)
-        setFieldText(element, DialogFontName);
-}
-
-void Form1FieldEditing::chooseColour(int element)
-{
-    const std::optional<QColor> chosen = ColourDialogRunner()();
-    if (!chosen) {
-        setStatusText(FieldButtonTexts::ColourNotChosen);
-        return;
-    }
-    setFieldText(element, ColourFieldText(chosen->red(), chosen->green(), chosen->blue()));
-}
-
-AddressDialogRequest Form1FieldEditing::addressRequest() const
-{
-    const DocumentDefinition& def = m_form.definition();
+    const DocumentDefinition& def = main.definition();
     AddressDialogRequest request;
     const int kladrRow = def.НомерЗакладки(FieldKeys::ПутьККладр);
-    request.kladrPathSetting = kladrRow < 0 ? QString() : fieldText(kladrRow);
+    request.kladrPathSetting = kladrRow < 0 ? QString() : main.controlText(kladrRow);
     request.regionName = DefinitionRegionNames(def);
-    request.typeFirst = m_form.settingValue(FieldKeys::МПАдресПреф) == DocTexts::kTicked;
-    request.parent = &m_form;
+    request.typeFirst = main.settingValue(FieldKeys::МПАдресПреф) == DocTexts::kTicked;
+    request.parent = parent;
     return request;
 }
+
+AddressDialogRequest Form1FieldEditing::addressRequest() const { return MainWindowAddressRequest(m_form, &m_form); }
 
 void Form1FieldEditing::editAddress(int element)
 {

@@ -12,7 +12,7 @@
 
 #include "app/asker.h"
 #include "app/shared_state.h"
-#include "dialogs/picker_dialogs.h"
+#include "dictionary/frm_clsf.h"
 #include "app/program_folder.h"
 #include "document/definition_layout.h"
 #include "document/export_parameters.h"
@@ -33,16 +33,7 @@
 #include "editor/windows/section_instances.h"
 #include "editor/windows/window_state.h"
 
-namespace {
-
-const QString kUndoneTextProperty = QStringLiteral("fieldUndoneText");
-
-}  // namespace
-
-Form1FieldEditing::Form1FieldEditing(Form1& form) : QObject(&form), m_form(form), m_workers(*this)
-{
-    m_router = new FieldEventRouter(m_workers, this);
-}
+Form1FieldEditing::Form1FieldEditing(Form1& form) : FieldEditing(&form), m_form(form) {}
 
 Form1FieldEditing* ConnectFieldEditing(Form1& form)
 {
@@ -92,6 +83,32 @@ Form1FieldEditing* ConnectFieldEditing(Form1& form)
 // --- FieldWindow ---------------------------------------------------------------
 
 DocumentDefinition& Form1FieldEditing::definition() { return m_form.definition(); }
+
+const std::vector<FieldDefinition>& Form1FieldEditing::fields() const { return m_form.definition().Fields; }
+
+bool& Form1FieldEditing::gridWritesFlag() { return SuppressGridEvents; }
+
+bool Form1FieldEditing::searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore)
+{
+    return ShowClassifierSearch(combo, field.Caption, field.Dictionary, QString(), m_form.definition().Dictionaries,
+                                textBefore, [this] { openUserManual(); });
+}
+
+bool Form1FieldEditing::isDependencyTrigger(const FieldDefinition& field) const
+{
+    return m_form.definition().SchemaVersionCode >= 3 && IsDependencyTriggerKey(field.FieldKey);
+}
+
+void Form1FieldEditing::applyFieldDependencies(int element)
+{
+    ::ApplyFieldDependencies(m_form.definition(), *this, element);
+}
+
+void Form1FieldEditing::restoreDefaultColumnWidths()
+{
+    for (ColumnDefinition& column : m_form.definition().Columns)
+        column.WidthPercent = column.DefaultWidthPercent;
+}
 
 QWidget* Form1FieldEditing::elementControl(int element, int part) const
 {
@@ -286,140 +303,3 @@ void Form1FieldEditing::calculateArchiveList(int element)
     RenumberRows(*grid);
 }
 
-// --- undo and symbols -------------------------------------------------------------
-
-void Form1FieldEditing::UndoActiveEdit()
-{
-    if (!UndoTextControl(activeControl()))
-        setStatusText(FieldTexts::NothingToUndo);
-}
-
-bool UndoTextControl(QWidget* active)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(active))
-        active = combo->lineEdit();
-    // One level, as the edit controls of the original had: an undo right
-    // after an undo puts the edit back.
-    if (auto* e = qobject_cast<QLineEdit*>(active)) {
-        const bool again = e->property(kUndoneTextProperty.toLatin1()).toString() == e->text() && e->isRedoAvailable();
-        again ? e->redo() : e->undo();
-        e->setProperty(kUndoneTextProperty.toLatin1(), again ? QVariant() : QVariant(e->text()));
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(active)) {
-        const bool again =
-            m->property(kUndoneTextProperty.toLatin1()).toString() == m->toPlainText() && m->document()->isRedoAvailable();
-        again ? m->redo() : m->undo();
-        m->setProperty(kUndoneTextProperty.toLatin1(), again ? QVariant() : QVariant(m->toPlainText()));
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void Form1FieldEditing::ChooseAndInsertSymbol()
-{
-    if (auto* combo = qobject_cast<QComboBox*>(activeControl()); combo && combo->lineEdit()) {
-        const QLineEdit* e = combo->lineEdit();
-        m_rememberedComboSelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-        m_rememberedComboSelLength = e->hasSelectedText() ? int(e->selectedText().size()) : 0;
-    }
-    DialogAccepted = false;
-    {
-        frmSim dialog(&m_form);
-        dialog.exec();
-    }
-    if (DialogAccepted)
-        ВставитьСИМВ(DialogSymbolText);
-}
-
-void Form1FieldEditing::insertIntoText(QWidget* control, const QString& symbol)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        const TextInsertion r =
-            InsertAtSelection(combo->currentText(), m_rememberedComboSelStart, m_rememberedComboSelLength, symbol);
-        combo->setEditText(r.text);
-        if (combo->lineEdit())
-            combo->lineEdit()->setCursorPosition(r.caret);
-    } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
-        const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-        const int length = e->hasSelectedText() ? int(e->selectedText().size()) : 0;
-        const TextInsertion r = InsertAtSelection(e->text(), start, length, symbol);
-        e->setText(r.text);
-        e->setCursorPosition(r.caret);
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(control)) {
-        QTextCursor cursor = m->textCursor();
-        const int start = cursor.selectionStart();
-        const TextInsertion r =
-            InsertAtSelection(m->toPlainText(), start, cursor.selectionEnd() - start, symbol);
-        m->setPlainText(r.text);
-        cursor = m->textCursor();
-        cursor.setPosition(r.caret);
-        m->setTextCursor(cursor);
-    } else if (auto* grid = dynamic_cast<Grid*>(control)) {
-        // A grid has no caret: the symbol goes in front of the current cell's text.
-        grid->setTextMatrix(grid->row(), grid->col(), symbol + grid->textMatrix(grid->row(), grid->col()));
-    }
-    if (control)
-        control->setFocus();
-}
-
-bool Form1FieldEditing::insertIntoBlock(Grid& grid, const QString& symbol)
-{
-    const CellBlock b = OrderedBlock(grid.row(), grid.col(), grid.rowSel(), grid.colSel());
-    const auto select = [&] {
-        grid.setRow(b.firstRow);
-        grid.setCol(b.firstCol);
-        grid.setRowSel(b.lastRow);
-        grid.setColSel(b.lastCol);
-    };
-    select();
-    hideCellEditors();
-    if (b.cellCount() <= 1 || MsgBox(SymbolTexts::BlockQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
-        return false;
-    SuppressGridEvents = true;
-    for (int r = b.firstRow; r <= b.lastRow; ++r) {
-        for (int c = b.firstCol; c <= b.lastCol; ++c) {
-            grid.setTextMatrix(r, c, symbol);
-            grid.clearCellPicture(r, c);
-        }
-    }
-    SuppressGridEvents = false;
-    select();
-    return true;
-}
-
-void Form1FieldEditing::ВставитьСИМВ(const QString& symbol)
-{
-    QWidget* active = activeControl();
-    if (!active)
-        return;
-    switch (SymbolTargetOf(active->objectName())) {
-    case SymbolTarget::Ignored:
-        return;
-    case SymbolTarget::Text:
-        insertIntoText(active, symbol);
-        break;
-    case SymbolTarget::DatePicker: {
-        // A symbol is no date: the picker keeps its value.
-        auto* picker = qobject_cast<QDateTimeEdit*>(active);
-        const QDate date = QDate::fromString(symbol, Qt::ISODate);
-        if (picker && date.isValid())
-            picker->setDate(date);
-        break;
-    }
-    case SymbolTarget::Grid: {
-        auto* grid = dynamic_cast<Grid*>(active);
-        if (!grid) {
-            setStatusText(SymbolTexts::NotInserted);
-            return;
-        }
-        if (!insertIntoBlock(*grid, symbol))
-            insertIntoText(active, symbol);
-        break;
-    }
-    case SymbolTarget::GridBeingEdited:
-    case SymbolTarget::None:
-        setStatusText(SymbolTexts::NotInserted);
-        return;
-    }
-    setStatusText(SymbolTexts::Inserted);
-}

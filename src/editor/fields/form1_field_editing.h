@@ -8,38 +8,23 @@
 
 #include "editor/fields/archive_list.h"
 #include "definition/field_dependencies.h"
-#include "editor/fields/main_field_workers.h"
+#include "editor/fields/field_editing.h"
 
 class Form1;
 class Grid;
 struct FieldDefinition;
 class QWidget;
 
-// Takes back the last edit of a text box, a multi-line box or the edit box
-// of a combo; an undo right after restores it. Any other control: nothing
-// (false).
-bool UndoTextControl(QWidget* active);
-
-// Field editing of the main window: its field workers, the event router of
-// its field controls, and the window's side of the commands that act on the
-// focused field (calculate, symbol insertion, undo) and of the settings
+// Field editing of the main window: the shared field editing with the
+// main window's side of the commands that act on the focused field
+// (calculate, the field buttons, the edit command) and of the settings
 // check boxes. Lives as long as the window (a child of it).
-class Form1FieldEditing : public QObject, public FieldWindow, public DependencyView, public ArchiveSourceView {
+class Form1FieldEditing : public FieldEditing, public DependencyView, public ArchiveSourceView {
 public:
     explicit Form1FieldEditing(Form1& form);
 
-    MainFieldWorkers& workers() { return m_workers; }
-    FieldEventRouter& router() { return *m_router; }
-
     // `Form1.ApplyOneFolderSetting`.
     void ApplyOneFolderSetting(bool rebuildName);
-    // `Form1.UndoActiveEdit`: takes back the last edit of the focused text
-    // field; a second undo right after restores it. Without one the status
-    // bar says so.
-    void UndoActiveEdit();
-    // `Form1.ChooseAndInsertSymbol` and `Form1.ВставитьСИМВ`.
-    void ChooseAndInsertSymbol();
-    void ВставитьСИМВ(const QString& symbol);
     // The archive list computation on the grid of `element`.
     void calculateArchiveList(int element) override;
     // `Form1.RunFieldButton`: the button beside the field `element`.
@@ -60,8 +45,11 @@ public:
     std::function<QString(const QString& current)> chooseImageFile;
     std::function<QString(const QString& current, int element)> chooseFolder;
 
+    DocumentDefinition& definition();
+
     // FieldWindow
-    DocumentDefinition& definition() override;
+    const std::vector<FieldDefinition>& fields() const override;
+    bool isDialog() const override { return false; }
     QWidget* elementControl(int element, int part) const override;
     QWidget* activeControl() const override;
     int cellEditorElement() const override;
@@ -80,7 +68,10 @@ public:
     void runEditCommand() override;
     void openUserManual() override;
     void runFieldButton(int element) override;
-    DependencyView& dependencyView() override { return *this; }
+    bool searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore) override;
+    bool isDependencyTrigger(const FieldDefinition& field) const override;
+    void applyFieldDependencies(int element) override;
+    void restoreDefaultColumnWidths() override;
 
     // DependencyView
     QString text(int element) const override;
@@ -97,29 +88,22 @@ public:
     QString fieldText(int element) const override;
     std::optional<QStringList> tableColumn(int element, int column) const override;
 
+protected:
+    bool& gridWritesFlag() override;
+
 private:
     const FieldDefinition* fieldOf(int element) const;
-    void setFieldText(int element, const QString& text);
     void editAddress(int element);
     // The address editor's request with what it reads of this window.
     struct AddressDialogRequest addressRequest() const;
-    void chooseFont(int element);
-    void chooseColour(int element);
-    void insertIntoText(QWidget* control, const QString& symbol);
-    bool insertIntoBlock(Grid& grid, const QString& symbol);
 
     Form1& m_form;
-    MainFieldWorkers m_workers;
-    FieldEventRouter* m_router = nullptr;
-    // The caret of the focused combo box when the symbol window opened.
-    int m_rememberedComboSelStart = 0;
-    int m_rememberedComboSelLength = 0;
 };
 
-// The colour dialog of Цвет fields: the chosen colour, nothing when it was
-// cancelled. A QColorDialog by default; tests replace it.
-using ColourChooser = std::function<std::optional<QColor>()>;
-ColourChooser& ColourDialogRunner();
+// The address editor's request with what the main window holds for it: the
+// address database setting, the region names of its dictionaries and the
+// type-word-first option.
+struct AddressDialogRequest MainWindowAddressRequest(Form1& main, QWidget* parent);
 
 // Gives the main window its field editing: connects every field control it
 // creates and fills its services for the field commands. Call before

@@ -12,10 +12,10 @@
 #include "app/asker.h"
 #include "app/shared_state.h"
 #include "app/utilities/text_helpers.h"
-#include "definition/document_definition.h"
+#include "definition/definition_types.h"
+#include "definition/element_addressing.h"
 #include "dictionary/frm_clsf.h"
 #include "dictionary/texts.h"
-#include "definition/field_dependencies.h"
 #include "editor/fields/field_rules.h"
 #include "editor/fields/texts.h"
 #include "platform/fso.h"
@@ -51,29 +51,34 @@ void SetFieldControlText(QWidget* control, const QString& text)
         c->setEditText(text);
 }
 
-const FieldDefinition* MainFieldWorkers::field(int element) const
+const FieldDefinition* EditorFieldWorkers::field(int element) const
 {
     const int row = ElementFieldRow(element);
-    const auto& fields = m_window.definition().Fields;
+    const auto& fields = m_window.fields();
     if (element < 0 || row < 0 || row >= int(fields.size()))
         return nullptr;
     return &fields[size_t(row)];
 }
 
-bool MainFieldWorkers::isTrigger(int element) const
+bool EditorFieldWorkers::isTrigger(int element) const
 {
     const FieldDefinition* f = field(element);
-    return f && m_window.definition().SchemaVersionCode >= 3 && IsDependencyTriggerKey(f->FieldKey);
+    return f && m_window.isDependencyTrigger(*f);
 }
 
-void MainFieldWorkers::changeEffects()
+bool EditorFieldWorkers::filling() const
+{
+    return m_window.isDialog() ? SuppressSubDocFieldEvents : SuppressFieldEvents;
+}
+
+void EditorFieldWorkers::changeEffects()
 {
     m_window.markModified();
     m_window.refreshTitle();
     m_window.cacheXmlParameters();
 }
 
-bool MainFieldWorkers::enterMovesOn(int element, int keyCode)
+bool EditorFieldWorkers::enterMovesOn(int element, int keyCode)
 {
     if (keyCode != VbKey::Enter)
         return false;
@@ -81,27 +86,31 @@ bool MainFieldWorkers::enterMovesOn(int element, int keyCode)
     return true;
 }
 
-void MainFieldWorkers::ApplyFieldDependencies(int element)
+void EditorFieldWorkers::ApplyFieldDependencies(int element)
 {
-    ::ApplyFieldDependencies(m_window.definition(), m_window.dependencyView(), element);
+    m_window.applyFieldDependencies(element);
 }
 
 // --- text boxes -------------------------------------------------------------
 
-void MainFieldWorkers::HandleTextChange(int)
+void EditorFieldWorkers::HandleTextChange(int)
 {
+    // The dialog's fills are not the user's; the main window's load still
+    // marks the document, and the load clears the mark when it ends.
+    if (m_window.isDialog() && filling())
+        return;
     m_window.markModified();
     m_window.refreshTitle();
     if (!SuppressFieldEvents)
         m_window.cacheXmlParameters();
 }
 
-void MainFieldWorkers::HandleMemoChange(int element)
+void EditorFieldWorkers::HandleMemoChange(int element)
 {
     HandleTextChange(element);
 }
 
-void MainFieldWorkers::NormalizeMemoOnLeave(int element)
+void EditorFieldWorkers::NormalizeMemoOnLeave(int element)
 {
     QWidget* box = m_window.elementControl(element, 0);
     if (!box)
@@ -112,21 +121,22 @@ void MainFieldWorkers::NormalizeMemoOnLeave(int element)
         SetFieldControlText(box, cleaned);
 }
 
-void MainFieldWorkers::NormalizeTextOnLeave(int element)
+void EditorFieldWorkers::NormalizeTextOnLeave(int element)
 {
     const FieldDefinition* f = field(element);
     QWidget* box = m_window.elementControl(element, 0);
     if (!f || !box)
         return;
     const QString text = FieldControlText(box);
-    const LeaveResult result = TextLeaveResult(text, f->Kind, f->NumberFormat);
+    // The dialog has no number format in use: its texts are only cleaned.
+    const LeaveResult result = TextLeaveResult(text, f->Kind, m_window.isDialog() ? QString() : f->NumberFormat);
     if (result.text != text)
         SetFieldControlText(box, result.text);
     if (result.recache)
         m_window.cacheXmlParameters();
 }
 
-bool MainFieldWorkers::HandleTextKeyDown(int element, int keyCode, int shift)
+bool EditorFieldWorkers::HandleTextKeyDown(int element, int keyCode, int shift)
 {
     const FieldDefinition* f = field(element);
     if (!f)
@@ -158,20 +168,28 @@ bool MainFieldWorkers::HandleTextKeyDown(int element, int keyCode, int shift)
 
 // --- combo boxes ------------------------------------------------------------
 
-void MainFieldWorkers::HandleComboClick(int element)
+void EditorFieldWorkers::HandleComboClick(int element)
 {
     const FieldDefinition* f = field(element);
+    if (m_window.isDialog() && filling())
+        return;
     auto* combo = qobject_cast<QComboBox*>(m_window.elementControl(element, 0));
     if (f && combo && !f->Dictionary.isEmpty()) {
         if (combo->currentText() == ClsfTexts::FindItem) {
-            SuppressFieldEvents = true;
-            const bool picked =
-                ShowClassifierSearch(combo, f->Caption, f->Dictionary, QString(), m_window.definition().Dictionaries,
-                                     ComboTextBeforePick(combo), [this] { m_window.openUserManual(); });
+            bool& suppress = m_window.isDialog() ? SuppressSubDocFieldEvents : SuppressFieldEvents;
+            suppress = true;
+            const bool picked = m_window.searchDictionary(combo, *f, ComboTextBeforePick(combo));
+            if (m_window.isDialog()) {
+                // A cancelled search leaves the dialog as it was.
+                suppress = false;
+                if (picked)
+                    changeEffects();
+                return;
+            }
             // The search's selection is the user's pick of that item.
             if (picked)
                 HandleComboClick(element);
-            SuppressFieldEvents = false;
+            suppress = false;
         } else if (isTrigger(element)) {
             ApplyFieldDependencies(element);
         }
@@ -179,20 +197,26 @@ void MainFieldWorkers::HandleComboClick(int element)
     changeEffects();
 }
 
-void MainFieldWorkers::HandleComboChange(int element)
+void EditorFieldWorkers::HandleComboChange(int element)
 {
-    if (SuppressFieldEvents)
+    if (filling())
         return;
     changeEffects();
     if (isTrigger(element))
         ApplyFieldDependencies(element);
 }
 
-void MainFieldWorkers::NormalizeComboOnLeave(int element)
+void EditorFieldWorkers::NormalizeComboOnLeave(int element)
 {
     auto* combo = qobject_cast<QComboBox*>(m_window.elementControl(element, 0));
     if (!combo)
         return;
+    // The dialog leaves a dictionary's text as the list shows it.
+    if (m_window.isDialog()) {
+        const FieldDefinition* f = field(element);
+        if (filling() || !f || !f->Dictionary.isEmpty())
+            return;
+    }
     const QVariant tag = combo->property("Tag");
     const QString text = combo->currentText();
     const LeaveResult result = ComboLeaveResult(text, tag.isValid() ? tag.toString() : QStringLiteral("-1"));
@@ -202,19 +226,27 @@ void MainFieldWorkers::NormalizeComboOnLeave(int element)
         m_window.cacheXmlParameters();
 }
 
-bool MainFieldWorkers::HandleComboKeyDown(int element, int keyCode, int)
+bool EditorFieldWorkers::HandleComboKeyDown(int element, int keyCode, int)
 {
     return enterMovesOn(element, keyCode);
 }
 
 // --- check boxes and dates --------------------------------------------------
 
-void MainFieldWorkers::HandleCheckClick(int element)
+void EditorFieldWorkers::HandleCheckClick(int element)
 {
     // The click belongs to the box it came from, whichever control has the focus.
     const FieldDefinition* f = field(element);
     if (!f)
         return;
+    if (m_window.isDialog()) {
+        if (filling())
+            return;
+        changeEffects();
+        if (f->FieldKey == FieldKeys::KindPersonal)
+            m_window.applyKindPersonalLock();
+        return;
+    }
     if (SuppressFieldEvents) {
         if (f->FieldKey == FieldKeys::МПВсеФайлыОдинПуть)
             m_window.applyOneFolderSetting(false);
@@ -227,8 +259,7 @@ void MainFieldWorkers::HandleCheckClick(int element)
             m_window.loadTableSettings();
             m_window.applyColumnWidths(-1, true, true);
         } else {
-            for (ColumnDefinition& column : m_window.definition().Columns)
-                column.WidthPercent = column.DefaultWidthPercent;
+            m_window.restoreDefaultColumnWidths();
             m_window.applyColumnWidths(-1, true, false);
         }
     } else if (f->FieldKey == FieldKeys::МПВсеФайлыОдинПуть) {
@@ -236,32 +267,34 @@ void MainFieldWorkers::HandleCheckClick(int element)
     }
 }
 
-bool MainFieldWorkers::HandleCheckKeyDown(int element, int keyCode, int)
+bool EditorFieldWorkers::HandleCheckKeyDown(int element, int keyCode, int)
 {
     return enterMovesOn(element, keyCode);
 }
 
-void MainFieldWorkers::HandleDateChange(int)
+void EditorFieldWorkers::HandleDateChange(int)
 {
+    if (m_window.isDialog() && filling())
+        return;
     m_window.markModified();
     m_window.refreshTitle();
 }
 
-bool MainFieldWorkers::HandleDateKeyDown(int element, int keyCode, int)
+bool EditorFieldWorkers::HandleDateKeyDown(int element, int keyCode, int)
 {
     return enterMovesOn(element, keyCode);
 }
 
-void MainFieldWorkers::RunFieldButton(int element)
+void EditorFieldWorkers::RunFieldButton(int element)
 {
     m_window.runFieldButton(element);
 }
 
 // --- focus order --------------------------------------------------------------
 
-void MainFieldWorkers::FocusNextField(int element)
+void EditorFieldWorkers::FocusNextField(int element)
 {
-    const auto& fields = m_window.definition().Fields;
+    const auto& fields = m_window.fields();
     const auto nextField = [&](int last) {
         for (int e = element + 1; e <= last; ++e) {
             const int row = ElementFieldRow(e);
@@ -284,7 +317,7 @@ void MainFieldWorkers::FocusNextField(int element)
 
 // --- computed fields ------------------------------------------------------------
 
-void MainFieldWorkers::Расчет()
+void EditorFieldWorkers::Расчет()
 {
     int element = m_window.cellEditorElement();
     if (element < 0)
@@ -305,7 +338,7 @@ void MainFieldWorkers::Расчет()
         MsgBox(FieldTexts::NoCalculation, Msg::Exclamation);
 }
 
-void MainFieldWorkers::calculateKladrPath(int element)
+void EditorFieldWorkers::calculateKladrPath(int element)
 {
     const QString found = FirstExistingKladrDatabase(QString());
     if (found.isEmpty()) {

@@ -1,19 +1,27 @@
 #pragma once
 #include <QString>
 
+#include <vector>
+
 #include "editor/fields/field_events.h"
 
-class DocumentDefinition;
-class DependencyView;
-class ArchiveSourceView;
+struct FieldDefinition;
+class QComboBox;
 class QWidget;
 
-// What the main window's field workers use of the window.
+// What the field workers use of their window: the main window or the
+// settings and sub-record dialog. The two differ where isDialog() says so.
 class FieldWindow {
 public:
     virtual ~FieldWindow() = default;
-    virtual DocumentDefinition& definition() = 0;
-    // `Form1.Элемент` for a control part: 0 the field's control, 1 caption,
+    // The window's field rows: the main window's current definition, the
+    // dialog's own.
+    virtual const std::vector<FieldDefinition>& fields() const = 0;
+    // The settings and sub-record dialog: its change workers only mark it
+    // changed, and do nothing while it fills its own fields; no number
+    // format, export cache, dependent field or settings box acts there.
+    virtual bool isDialog() const = 0;
+    // `Элемент` for a control part: 0 the field's control, 1 caption,
     // 2 hint, 3 button; nullptr when there is none.
     virtual QWidget* elementControl(int element, int part) const = 0;
     virtual QWidget* activeControl() const = 0;
@@ -21,10 +29,10 @@ public:
     virtual int cellEditorElement() const = 0;
     virtual void hideCellEditors() = 0;
 
-    // Document state: the modified flag and the window title that shows it.
+    // The window's state: the modified flag (DocumentModified, the dialog's
+    // NoSaveM) and the title that shows it.
     virtual void markModified() = 0;
     virtual void refreshTitle() = 0;
-    virtual void cacheXmlParameters() = 0;
     virtual void setStatusText(const QString& text) = 0;
 
     // The section screen: the last element the layout placed in the frame
@@ -34,26 +42,37 @@ public:
     virtual int scrollMaximum() const = 0;
     virtual void setScrollValue(int value) = 0;
 
-    // Settings check boxes.
-    virtual void applyOneFolderSetting(bool rebuildName) = 0;
-    virtual void loadTableSettings() = 0;
-    virtual void applyColumnWidths(double width, bool useDefaults, bool keepDefaults) = 0;
-
     // The toolbar's edit command (keyRed), its Help (the user manual) and
     // the field buttons.
     virtual void runEditCommand() = 0;
     virtual void openUserManual() = 0;
     virtual void runFieldButton(int element) = 0;
+    // The dictionary search for a combo box whose field has a dictionary;
+    // true when it picked an item (on cancel the combo shows textBefore).
+    virtual bool searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore) = 0;
 
-    virtual DependencyView& dependencyView() = 0;
+    // --- the main window's own
+    virtual void cacheXmlParameters() {}
+    // A combo whose choice changes which other fields apply, and those rules.
+    virtual bool isDependencyTrigger(const FieldDefinition&) const { return false; }
+    virtual void applyFieldDependencies(int) {}
+    // Settings check boxes.
+    virtual void applyOneFolderSetting(bool) {}
+    virtual void loadTableSettings() {}
+    virtual void restoreDefaultColumnWidths() {}
+    virtual void applyColumnWidths(double, bool, bool) {}
     // The archive computation on the grid of `element`.
-    virtual void calculateArchiveList(int element) = 0;
+    virtual void calculateArchiveList(int) {}
+
+    // --- the dialog's own
+    // The kind-of-person box governs which request fields are open.
+    virtual void applyKindPersonalLock() {}
 };
 
-// The main window's workers of its field controls.
-class MainFieldWorkers : public FieldWorkers {
+// The workers of the field controls of either editor window.
+class EditorFieldWorkers : public FieldWorkers {
 public:
-    explicit MainFieldWorkers(FieldWindow& window) : m_window(window) {}
+    explicit EditorFieldWorkers(FieldWindow& window) : m_window(window) {}
 
     void HandleTextChange(int element) override;
     void NormalizeTextOnLeave(int element) override;
@@ -70,7 +89,7 @@ public:
     bool HandleDateKeyDown(int element, int keyCode, int shift) override;
     void RunFieldButton(int element) override;
 
-    // `Form1.FocusNextField`: the next field of the instance that is no
+    // `FocusNextField`: the next field of the instance that is no
     // separator, scrolling down while it lies below the frame.
     void FocusNextField(int element);
     // `Form1.Расчет`: the computation of the field that has the focus.
@@ -79,8 +98,11 @@ public:
     void ApplyFieldDependencies(int element);
 
 private:
-    const struct FieldDefinition* field(int element) const;
+    const FieldDefinition* field(int element) const;
     bool isTrigger(int element) const;
+    // While the window fills its own fields: SuppressFieldEvents of the main
+    // window, SuppressSubDocFieldEvents of the dialog.
+    bool filling() const;
     void changeEffects();
     bool enterMovesOn(int element, int keyCode);
     void calculateKladrPath(int element);

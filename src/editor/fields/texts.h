@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Field keys that field editing acts on by name, and its messages.
 namespace FieldKeys {
@@ -11,6 +12,16 @@ inline const QString ПутьККладр = QStringLiteral("ПутьККладр
 inline const QString XMLДопФайлы = QStringLiteral("XMLДопФайлы");
 // The document option that writes an address element's type word first.
 inline const QString МПАдресПреф = QStringLiteral("МПАдресПреф");
+// The dialog's request kind: its box opens the organisation fields and
+// locks the delivery fields, or the reverse.
+inline const QString KindPersonal = QStringLiteral("Requests_GZK_Realty/KindPersonal");
+inline const QStringList KindPersonalOpens = {
+    QStringLiteral("Requests_GZK_Realty/Organization_RR/Name_RR"), QStringLiteral("Requests_GZK_Realty/Organization_RR/INN_RR"),
+    QStringLiteral("Requests_GZK_Realty/Organization_RR/KPP_RR"), QStringLiteral("Requests_GZK_Realty/Organization_RR/OGRN_RR"),
+    QStringLiteral("Requests_GZK_Realty/Organization_RR/Code_RR"), QStringLiteral("Requests_GZK_Realty/Paper")};
+inline const QStringList KindPersonalLocks = {QStringLiteral("Requests_GZK_Realty/Kind_Delivery"),
+                                              QStringLiteral("Requests_GZK_Realty/Recipient"),
+                                              QStringLiteral("Requests_GZK_Realty/Address")};
 }  // namespace FieldKeys
 
 namespace FieldTexts {

@@ -11,6 +11,10 @@ struct ColumnDefinition;
 // column kind gets, what a style combo shows for a cell, what a commit writes
 // and cleans. Pure.
 
+// The back colour (&HBBGGRR) of the dialog's grid cells that open a nested
+// sub-record.
+inline constexpr qint32 kSubRecordCellColor = 0x80C0FF;
+
 // A number in a definition cell: the leading number of "0" followed by the
 // cell's text, so "" and texts that do not begin with a digit give 0.
 int DefinitionCellNumber(const QString& text);

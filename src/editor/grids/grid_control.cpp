@@ -60,7 +60,7 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
             [this](int row, int col, int, int) { onCurrentCellChanged(row, col); });
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { onSelectionChanged(); });
     const auto scrolled = [this] {
-        if (events.scroll)
+        if (events.scroll && !m_keepingInView)
             events.scroll();
     };
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
@@ -110,16 +110,30 @@ int GridControl::col() const { return m_cursor.col; }
 int GridControl::rowSel() const { return m_cursor.rowSel; }
 int GridControl::colSel() const { return m_cursor.colSel; }
 
-// The header row is never made current.
+// The header row is never made current. The cell is brought into sight
+// before its entry places an editor over it.
 void GridControl::setRow(int r)
 {
-    if (r >= 1 && m_cursor.setRow(r, rows()))
+    if (r < 1)
+        return;
+    keepInView(r, m_cursor.col);
+    if (m_cursor.setRow(r, rows()))
         selectRange();
 }
 void GridControl::setCol(int c)
 {
+    keepInView(m_cursor.row, c);
     if (m_cursor.setCol(c, cols()))
         selectRange();
+}
+
+void GridControl::keepInView(int r, int c)
+{
+    if (r < 1 || r >= rows() || c < 1 || c >= cols())
+        return;
+    m_keepingInView = true;
+    scrollTo(model()->index(r - 1, c - 1));
+    m_keepingInView = false;
 }
 void GridControl::setRowSel(int r)
 {
@@ -139,6 +153,7 @@ void GridControl::selectRange()
         return;
     const QSignalBlocker block(this);
     m_syncing = true;
+    m_keepingInView = true;
     // The widget's own current cell follows the moving corner, so that the
     // next Shift with an arrow key extends from there.
     const int cornerCol = std::max(1, colSel);
@@ -147,6 +162,7 @@ void GridControl::selectRange()
     const int c1 = std::max(1, std::min(col, colSel)), c2 = std::max(col, colSel);
     setRangeSelected(QTableWidgetSelectionRange(std::min(row, rowSel) - 1, c1 - 1, std::max(row, rowSel) - 1, c2 - 1),
                      true);
+    m_keepingInView = false;
     m_syncing = false;
 }
 

@@ -78,6 +78,7 @@ protected:
 
 private:
     void selectRange();
+    void keepInView(int row, int col);
     void onCurrentCellChanged(int row, int col);
     void onSelectionChanged();
     bool extending() const;
@@ -89,6 +90,9 @@ private:
     double m_rowNumberWidth = 0;
     bool m_fixedActive = true;
     bool m_syncing = false;
+    // The view scrolls a cell the program makes current into sight: no
+    // scrolling by the user, so the cell editors stay.
+    bool m_keepingInView = false;
     bool m_dragging = false;
     bool m_shiftKey = false;
 };

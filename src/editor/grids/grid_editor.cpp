@@ -80,11 +80,9 @@ GridEditor::GridEditor(QWidget* window, GridEditorHost& host, const GridDefiniti
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->hide();
         combo->installEventFilter(this);
-        // The dialog's image combos stay empty.
-        if (!dialog)
-            FillStyleCombo(StyleItemsOf(k), [&](const QString& text, int picture) {
-                combo->addItem(picture > 0 ? StyleIcon(k, picture) : QIcon(), text);
-            });
+        FillStyleCombo(StyleItemsOf(k), [&](const QString& text, int picture) {
+            combo->addItem(picture > 0 ? StyleIcon(k, picture) : QIcon(), text);
+        });
         ICm1[k] = combo;
         connect(combo, &QComboBox::activated, this, [this, k] { ICm1_Click(k); });
     }
@@ -196,6 +194,7 @@ void GridEditor::writeCell(EditingGrid& g, int row, int col, const QString& text
 void GridEditor::FG_EnterCell(int element)
 {
     FGIndex = element;
+    m_host.gridEntered(element);
     if (m_suppress && *m_suppress)
         return;
     EnteredCellText.clear();
@@ -494,8 +493,12 @@ void GridEditor::CmT_Click(int index)
     const bool findItem = p == GridTexts::kFindItem && !d.isEmpty();
 
     if (m_dialog) {
-        if (findItem)
+        if (findItem) {
+            // The dialog's lists are searched in its own dictionaries.
+            if (m_host.classifierSearch(combo, column->Caption, d, m_textBeforeChange))
+                CmT_Click(index);
             return;
+        }
         if (d.contains(QStringLiteral("dVibrat")) && m_def.dictionaryCode(p, QStringLiteral("dVibrat")) == "1") {
             const QString result = ChooseCellFiles(m_host.choosers(), EnteredCellText, false,
                                                    d == QLatin1String("dVibratJPG") ? 2 : 0);
@@ -682,8 +685,7 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event)
 
 void GridEditor::txtEdit_DblClick()
 {
-    // Cells of sub-record columns carry this colour in the dialog.
-    constexpr qint32 kSubRecordCellColor = 0x80C0FF;
+    // Cells of sub-record columns carry their colour in the dialog.
     EditingGrid* g = grid();
     if (g && g->cellBackColor(g->row(), g->col()) == kSubRecordCellColor)
         m_host.clickEditButton();

@@ -71,6 +71,8 @@ public:
     virtual void addressPick(EditingGrid& grid) { (void)grid; }
     // PaintStyleCell: pictures and colours of a style cell from its text.
     virtual void paintStyleCell(EditingGrid& grid, int row, int col) { (void)grid, (void)row, (void)col; }
+    // Cell entry has made `element` the grid being edited (FGIndex).
+    virtual void gridEntered(int element) { (void)element; }
     // Lets pending window events run (the key handlers do so before acting).
     virtual void processEvents() {}
     // The input box of the thickness and radius prompts: the answer, "" when

@@ -31,6 +31,7 @@
 #include "editor/grids/style_cells.h"
 #include "editor/grids/texts.h"
 #include "editor/grids/grid_editor.h"
+#include "editor/windows/window_grid_host.h"
 #include "editor/windows/element_controls.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/window_state.h"
@@ -101,94 +102,36 @@ bool InsertIntoControl(QWidget* w, const QString& pasteText)
         return true;
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-        text->textCursor().insertText(pasteText);
+        // A multi-line box takes each line break as one.
+        text->textCursor().insertText(QString(pasteText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         text->setFocus();
         return true;
     }
     return false;
 }
 
-class Form1GridHost : public QObject, public GridEditorHost, public ChooserHost, public GridDefinitionSource {
+class Form1GridHost : public WindowGridHost {
 public:
-    explicit Form1GridHost(Form1& form) : QObject(&form), m_form(form), m_def(form.definition()) {}
-
-    GridEditor* editor = nullptr;
-    VisibleRowSpin rowSpin;
+    explicit Form1GridHost(Form1& form)
+        : WindowGridHost(&form, form.Frame1, &SuppressGridEvents), m_form(form), m_def(form.definition())
+    {
+    }
 
     // --- definition
-    const FieldDefinition* field(int row) const override
-    {
-        return row >= 0 && row < static_cast<int>(m_def.Fields.size()) ? &m_def.Fields[row] : nullptr;
-    }
-    FieldDefinition* mutableField(int row)
-    {
-        return row >= 0 && row < static_cast<int>(m_def.Fields.size()) ? &m_def.Fields[row] : nullptr;
-    }
-    const ColumnDefinition* column(int row) const override
-    {
-        return row >= 0 && row < static_cast<int>(m_def.Columns.size()) ? &m_def.Columns[row] : nullptr;
-    }
-    int firstColumnRow(int fieldRow) const override
-    {
-        const FieldDefinition* f = field(fieldRow);
-        return f ? f->TableFirstColumn : -1;
-    }
+    std::vector<FieldDefinition>& fields() const override { return m_def.Fields; }
+    std::vector<ColumnDefinition>& columns() const override { return m_def.Columns; }
     int fieldRowOfKey(const QString& key) const override { return m_def.НомерЗакладки(key); }
     QString dictionaryCode(const QString& value, const QString& dictionary) const override
     {
         return m_def.НайтиВКлассификаторе(value, dictionary, false);
     }
-    int tableFirstColumnRow(const QString& tableKey) const override
-    {
-        for (int r = 0; r < static_cast<int>(m_def.Columns.size()); ++r)
-            if (m_def.Columns[r].TableKey.toUpper() == tableKey.toUpper())
-                return r;
-        return -1;
-    }
 
     // --- window
-    EditingGrid* gridOf(int element) override
-    {
-        return qobject_cast<GridControl*>(m_form.Элемент(element, 0).control);
-    }
-    int elementOf(const EditingGrid* grid) override
-    {
-        const auto* control = dynamic_cast<const GridControl*>(grid);
-        return control ? m_form.ЭлементНомер(control) : -1;
-    }
-    EditingGrid* gridOfWidget(QWidget* widget) override
-    {
-        for (QWidget* w = widget; w; w = w->parentWidget())
-            if (auto* g = qobject_cast<GridControl*>(w))
-                return g;
-        return nullptr;
-    }
-    QPointF gridOffset(const EditingGrid* grid) override
-    {
-        const auto* control = dynamic_cast<const GridControl*>(grid);
-        if (!control || !m_form.Frame1)
-            return {};
-        const QPoint p = m_form.Frame1->pos() + control->pos();
-        return {PixelsToTwipsX(p.x(), m_form.screen()), PixelsToTwipsY(p.y(), m_form.screen())};
-    }
-    void focusGrid(EditingGrid* grid) override
-    {
-        if (auto* control = dynamic_cast<GridControl*>(grid); control && control->isVisible())
-            control->setFocus();
-    }
-    QString fieldText(int element) override
-    {
-        const ElementValue v = m_form.Элемент(element, 0);
-        if (v.text)
-            return *v.text;
-        if (auto* line = qobject_cast<QLineEdit*>(v.control))
-            return line->text();
-        if (auto* text = qobject_cast<QPlainTextEdit*>(v.control))
-            return text->toPlainText();
-        if (auto* combo = qobject_cast<QComboBox*>(v.control))
-            return combo->currentText();
-        return {};
-    }
+    ElementValue elementValue(int element) const override { return m_form.Элемент(element, 0); }
+    QComboBox* windowColumnCombo(int columnRow) const override { return m_form.CmT(columnRow); }
+    QTabBar* tabStrip() const override { return m_form.TS1; }
+    QLineEdit* documentNameBox() const override { return m_form.TextFile; }
+    void relayoutShownSection() override { m_form.LayoutSection(m_form.shownSectionKey, m_form.shownInstance); }
     void markModified() override
     {
         DocumentModified = true;
@@ -196,17 +139,6 @@ public:
     }
     void clickEditButton() override { m_form.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
     void renumber(EditingGrid& grid) override { RenumberRows(grid); }
-    QComboBox* columnCombo(int columnRow) override
-    {
-        QComboBox* combo = m_form.CmT(columnRow);
-        if (combo && editor && !m_attached.contains(combo)) {
-            m_attached.insert(combo);
-            connect(combo, &QObject::destroyed, this, [this, combo] { m_attached.remove(combo); });
-            editor->attachColumnCombo(combo, columnRow);
-        }
-        return combo;
-    }
-    ChooserHost& choosers() override { return *this; }
     bool classifierSearch(QComboBox* combo, const QString& caption, const QString& dictionary,
                           const QString& textBefore) override
     {
@@ -214,71 +146,30 @@ public:
                                     [this] { m_form.Toolbar1_ButtonClick(QStringLiteral("Help")); });
     }
     void processEvents() override {}
-    void paintStyleCell(EditingGrid& grid, int row, int col) override
-    {
-        PaintStyleCell(grid, row, col, &SuppressGridEvents);
-    }
 
     // --- choosers
     void setStatusText(const QString& text) override { m_form.setStatusText(text); }
-    std::optional<QStringList> showOpenDialog(const FileDialogRequest& request) override
-    {
-        const QStringList filters = QtFileFilters(request.filter);
-        QString selected = filters.value(request.filterIndex - 1);
-        const QString filter = filters.join(QStringLiteral(";;"));
-        QStringList chosen;
-        if (request.several) {
-            chosen = QFileDialog::getOpenFileNames(&m_form, request.title, request.startFolder, filter, &selected);
-        } else {
-            const QString one = QFileDialog::getOpenFileName(&m_form, request.title, request.startFolder, filter,
-                                                             &selected);
-            if (!one.isEmpty())
-                chosen << one;
-        }
-        if (chosen.isEmpty())
-            return std::nullopt;
-        return chosen;
-    }
-    QString browseForFolder(const QString& startFolder) override { return BrowseForFolder(&m_form, startFolder); }
-    QString fieldKey(int element) override
-    {
-        const FieldDefinition* f = field(element % 1000);
-        return f ? f->FieldKey : QString();
-    }
     int schemaVersion() override { return m_def.SchemaVersionCode; }
 
 private:
     Form1& m_form;
     DocumentDefinition& m_def;
-    QSet<QComboBox*> m_attached;
 };
 
-// VSFg_Change: one grid row more or fewer, within 3 to 25, and the shown
-// section laid out again.
-void VSFg_Change(Form1& form, Form1GridHost& host, GridEditor& editor, int value)
-{
-    auto* grid = dynamic_cast<GridControl*>(editor.FGIndex > 0 ? host.gridOf(editor.FGIndex) : nullptr);
-    FieldDefinition* field = grid && grid->isVisible() ? host.mutableField(editor.FGIndex % 1000) : nullptr;
-    if (!field) {
-        host.rowSpin.remember(value);
-        return;
-    }
-    field->Lines = QString::number(host.rowSpin.step(DefinitionCellNumber(field->Lines), value));
-    form.LayoutSection(form.shownSectionKey, form.shownInstance);
-}
-
-GridCommandHost PasteHost(Form1GridHost& host, GridEditor& editor)
+GridCommandHost PasteHost(WindowGridHost& host, GridEditor& editor)
 {
     GridCommandHost h;
-    h.suppress = &SuppressGridEvents;
+    h.suppress = &host.suppressFlag();
     h.hideEditors = [&editor] { editor.УбратьКомбо(); };
     h.paintStyleCell = [&host](EditingGrid& g, int row, int col) { host.paintStyleCell(g, row, col); };
     h.renumber = [&host](EditingGrid& g) { host.renumber(g); };
     return h;
 }
 
-// Form1.CopySelectionToClipboard.
-void CopySelectionToClipboard(Form1& form, Form1GridHost& host, GridEditor& editor)
+}  // namespace
+
+// `CopySelectionToClipboard` of either window.
+void CopySelectionToClipboard(WindowGridHost& host, GridEditor& editor)
 {
     SystemClipboard clipboard;
     QWidget* active = QApplication::focusWidget();
@@ -294,30 +185,35 @@ void CopySelectionToClipboard(Form1& form, Form1GridHost& host, GridEditor& edit
             return grid->textMatrix(grid->row(), grid->col());
         });
         clipboard.setText(text);
-    } else if (active && active == form.TS1) {
-        clipboard.setText(form.TS1->tabText(form.TS1->currentIndex()));
-    } else if (active && form.ЭлементНомер(active) < 0 && active != form.TextFile) {
-        form.setStatusText(ClipboardTexts::kCopyRefused);
+    } else if (QTabBar* tabs = host.tabStrip(); active && active == tabs) {
+        clipboard.setText(tabs->tabText(tabs->currentIndex()));
+    } else if (active && ControlRegistry::elementOf(active) < 0 && active != host.documentNameBox()) {
+        host.setStatusText(ClipboardTexts::kCopyRefused);
+        return;
+    } else if (auto* line = qobject_cast<QLineEdit*>(active); line && line->echoMode() != QLineEdit::Normal) {
+        // A password never goes to the clipboard.
+        host.setStatusText(ClipboardTexts::kCopyRefused);
         return;
     } else if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
         clipboard.setText(date->date().toString());
     } else if (const std::optional<QString> selected = SelectedTextOf(active)) {
         clipboard.setText(*selected);
     }
-    form.setStatusText(ClipboardTexts::kCopyDone);
+    host.setStatusText(ClipboardTexts::kCopyDone);
 }
 
-// Form1.Вставить: the clipboard text into the focused control; a cell block
+// `Вставить` of either window: the clipboard text into the focused control; a cell block
 // goes into the grid.
-void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bool ins)
+void PasteFromClipboard(WindowGridHost& host, GridEditor& editor, bool ins)
 {
     SystemClipboard clipboard;
     if (!clipboard.hasText()) {
-        form.setStatusText(ClipboardTexts::kClipboardEmpty);
+        host.setStatusText(ClipboardTexts::kClipboardEmpty);
         return;
     }
     QString text = clipboard.text();
-    text.remove(QChar(30));
+    if (!host.dialogRules())
+        text.remove(QChar(30));
     QWidget* active = QApplication::focusWidget();
     const bool fromEditor = editor.isCellEditor(active);
     EditingGrid* grid = fromEditor ? editor.activeGrid() : host.gridOfWidget(active);
@@ -330,7 +226,7 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
             if (pasted)
                 host.markModified();
             if (!pasted || !fromEditor)
-                form.setStatusText(pasted ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
+                host.setStatusText(pasted ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
             return;
         }
         QWidget* target = fromEditor ? active : nullptr;
@@ -369,25 +265,27 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                 host.markModified();
             }
         }
-        form.setStatusText(ClipboardTexts::kPasteDone);
+        host.setStatusText(ClipboardTexts::kPasteDone);
         return;
     }
-    if (active && active == form.TextFile && ins) {
+    if (active && active == host.documentNameBox() && ins) {
         InsertIntoControl(active, text);
-        form.setStatusText(ClipboardTexts::kPasteDone);
+        host.setStatusText(ClipboardTexts::kPasteDone);
         return;
     }
-    const int element = active ? form.ЭлементНомер(active) : -1;
+    const int element = active ? ControlRegistry::elementOf(active) : -1;
     if (element < 0) {
-        if (active && active == form.TextFile)
+        if (active && active == host.documentNameBox())
             NativePaste(active);
-        form.setStatusText(ClipboardTexts::kCopyRefused);
+        host.setStatusText(ClipboardTexts::kCopyRefused);
         return;
     }
     const FieldDefinition* field = host.field(element % 1000);
     const QString kind = field ? field->Kind : QString();
     if (kind == FieldKinds::kCombo || kind == FieldKinds::kText || kind == FieldKinds::kTextDate) {
-        if (kind == FieldKinds::kCombo || (kind == FieldKinds::kText && field->Lines == QStringLiteral("1")))
+        // One-line fields (in the dialog also the text dates) take the lines as one.
+        if (kind == FieldKinds::kCombo || (kind == FieldKinds::kTextDate && host.dialogRules())
+            || (kind == FieldKinds::kText && field->Lines == QStringLiteral("1")))
             clipboard.setText(clipboard.text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         if (ins)
             InsertIntoControl(active, text);
@@ -400,19 +298,15 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                 date->setDate(value);
         }
     }
-    form.setStatusText(ClipboardTexts::kPasteDone);
+    host.setStatusText(ClipboardTexts::kPasteDone);
 }
-
-}  // namespace
 
 GridEditor& InstallGridEditing(Form1& form)
 {
     auto* host = new Form1GridHost(form);
     host->setObjectName(QString::fromLatin1(kHostName));
     QWidget* window = form.Frame1 && form.Frame1->parentWidget() ? form.Frame1->parentWidget() : &form;
-    auto* editor = new GridEditor(window, *host, *host, &SuppressGridEvents, false);
-    editor->setParent(host);
-    host->editor = editor;
+    GridEditor* editor = host->createEditor(window, false);
     Form1Services& s = form.services();
     s.hideCellEditors = [editor] { editor->УбратьКомбо(); };
     s.insertRow = [editor] { editor->ВставитьСтроку(false); };
@@ -424,16 +318,9 @@ GridEditor& InstallGridEditing(Form1& form)
         if (auto* grid = qobject_cast<GridControl*>(control))
             editor->attach(*grid, element);
     };
-    // VSFg: a spin for the number of rows the grid entered last shows.
-    if (QScrollBar* spin = form.VSFg) {
-        spin->setRange(0, 32767);
-        spin->setSingleStep(1);
-        spin->setValue(VisibleRowSpin::kStart);
-        QObject::connect(spin, &QScrollBar::valueChanged, host,
-                         [&form, host, editor](int value) { VSFg_Change(form, *host, *editor, value); });
-    }
-    s.copySelection = [&form, host, editor] { CopySelectionToClipboard(form, *host, *editor); };
-    s.paste = [&form, host, editor](bool ins) { PasteFromClipboard(form, *host, *editor, ins); };
+    host->connectRowSpin(form.VSFg);
+    s.copySelection = [host, editor] { CopySelectionToClipboard(*host, *editor); };
+    s.paste = [host, editor](bool ins) { PasteFromClipboard(*host, *editor, ins); };
     return *editor;
 }
 

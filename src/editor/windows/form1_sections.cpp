@@ -5,16 +5,12 @@
 #include "app/settings_keys.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
+#include "editor/windows/section_commands.h"
 #include "platform/app_settings.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 
 using namespace Form1Texts;
-
-namespace {
-constexpr int kMaxTabs = 255;
-
-}  // namespace
 
 int Form1::lastTabOfKey(const QString& key) const { return m_screen->lastTabOfKey(key); }
 
@@ -35,133 +31,51 @@ void Form1::SelectTab(int index, bool suppressPrompt)
     SuppressAddSectionPrompt = before;
 }
 
+namespace {
+// The main window as adding and deleting instances see it.
+class Form1Sections final : public SectionInstanceWindow {
+public:
+    explicit Form1Sections(Form1& form) : m_form(form) {}
+    QTabBar* tabStrip() const override { return m_form.TS1; }
+    SectionInstanceTable& instanceTable() override { return SectionInstances; }
+    const SectionList& sectionList() const override { return m_form.definition().Sections; }
+    bool dialogRules() const override { return false; }
+    void selectTab(int tab, bool quiet) override { m_form.SelectTab(tab, quiet); }
+    QString shownKey() const override { return m_form.shownSectionKey; }
+    int& shownInstance() override { return m_form.shownInstance; }
+    void layoutShown() override { m_form.LayoutSection(m_form.shownSectionKey, m_form.shownInstance); }
+    bool& hideOnlyFlag() override { return m_form.hideOnlyLayout; }
+    bool& showNotAddedFlag() override { return m_form.layoutNonAddedInstances; }
+    void buildNewest(int section) override { m_form.BuildSectionControls(true, section); }
+    void loadNewestLists(int section) override
+    {
+        if (m_form.services().loadFieldLists)
+            m_form.services().loadFieldLists(true, section);
+    }
+    void instanceAdded(int section, int instance) override { m_form.document().fillDefaults(section, instance); }
+    void clearInstance(const QString& key, int instance) override { m_form.очиститьВкладку(key, instance); }
+    void markModified() override
+    {
+        DocumentModified = true;
+        m_form.ЗаголовокОкна();
+    }
+    void setStatusText(const QString& text) override { m_form.setStatusText(text); }
+
+private:
+    Form1& m_form;
+};
+}  // namespace
+
 void Form1::ДобавитьРаздел(QString dirt, bool withoutQuast)
 {
-    const bool remembered = SuppressAddSectionPrompt;
-    if (TS1->count() >= kMaxTabs) {
-        if (!withoutQuast)
-            MsgBox(kTooManyTabs, Msg::Exclamation);
-        return;
-    }
-    if (dirt.isEmpty())
-        dirt = TS1->tabData(TS1->currentIndex()).toString();
-    if (const int t = lastTabOfKey(dirt); t >= 0) {
-        SelectTab(t, true);
-        SuppressAddSectionPrompt = remembered;
-    }
-    int i = -1;
-    for (int s = 0; s < m_def.SectionCount() && i < 0; ++s)
-        if (m_def.Sections.SectionKey.value(s) == dirt)
-            i = s;
-    if (i < 0)
-        return;
-    if (!m_def.Sections.SeveralInstances.value(i) && SectionInstances.added(i, 1)) {
-        setStatusText(kCannotAddStatus);
-        MsgBox(kSingleInstance, Msg::Exclamation);
-        return;
-    }
-    int count = SectionInstances.count(i);
-    if (count >= kMaxInstances) {
-        setStatusText(kCannotAddStatus);
-        MsgBox(kInstanceLimit + QString::number(kMaxInstances) + QLatin1Char('.'), Msg::Exclamation);
-        return;
-    }
-    bool found = false;
-    for (int k = 1; k <= std::max(count, 1) && !found; ++k)
-        found = SectionInstances.added(i, k);
-    if (count == 0 || found) {
-        count = m_def.Sections.SeveralInstances.value(i) ? count + 1 : 1;
-        SectionInstances.setCount(i, count);
-    }
-    const int selectedNumber = CaptionNumber(TS1->tabText(TS1->currentIndex()));
-    const int instance = found ? count : std::max(1, selectedNumber);
-    SectionInstances.setAdded(i, instance, true);
-    m_document.fillDefaults(i, instance);
-    if (count > 1 && found) {
-        hideOnlyLayout = true;
-        LayoutSection(shownSectionKey, shownInstance);
-        hideOnlyLayout = false;
-        BuildSectionControls(true, i);
-    } else if (m_services.loadFieldLists) {
-        m_services.loadFieldLists(true, i);
-    }
-    shownInstance = (selectedNumber > 0 && count == 1) ? selectedNumber : count;
-    LayoutSection(shownSectionKey, shownInstance);
-    DocumentModified = true;
-    ЗаголовокОкна();
-    setStatusText(kSectionAdded);
-    shownInstance = count;
-    SelectTab(lastTabOfKey(TS1->tabData(TS1->currentIndex()).toString()), true);
-    SuppressAddSectionPrompt = remembered;
+    Form1Sections sections(*this);
+    AddSectionInstance(sections, dirt, withoutQuast);
 }
 
 void Form1::DeleteSectionInstance(const QString& key)
 {
-    const bool interactive = key.isEmpty();
-    // Deleting by program selects the section's tab itself: it never offers
-    // to add the instance it is about to delete.
-    if (!interactive)
-        SelectTab(lastTabOfKey(key), true);
-    const int i = НомерРаздела(TS1->tabData(TS1->currentIndex()).toString());
-    const int inst = tabInstance(TS1->currentIndex());
-    if (i < 0 || !SectionInstances.added(i, inst)) {
-        if (i >= 0) {
-            if (interactive)
-                MsgBox(kOnlyAdd, Msg::Exclamation);
-            setStatusText(kNotDeletedStatus);
-            return;
-        }
-    }
-    layoutNonAddedInstances = false;
-    bool other = false;
-    if (i >= 0)
-        for (int k = 1; k <= SectionInstances.count(i) && !other; ++k)
-            other = k != inst && SectionInstances.added(i, k);
-    auto confirmed = [&] {
-        return !interactive || MsgBox(kDeleteQuestion, Msg::YesNo | Msg::Exclamation) == Msg::Yes;
-    };
-    auto refuseMandatory = [&] {
-        if (interactive)
-            MsgBox(kMandatory, Msg::Exclamation);
-        setStatusText(kNotDeletedStatus);
-    };
-    if (i >= 0 && m_def.Sections.SeveralInstances.value(i) && SectionInstances.count(i) >= 1 && !other) {
-        if (!confirmed())
-            return;
-        if (m_def.Sections.Mandatory.value(i)) {
-            refuseMandatory();
-            return;
-        }
-        SectionInstances.setAdded(i, inst, false);
-        очиститьВкладку(shownSectionKey, shownInstance);
-        layoutNonAddedInstances = true;
-        LayoutSection(shownSectionKey, shownInstance);
-        layoutNonAddedInstances = false;
-        DocumentModified = true;
-        ЗаголовокОкна();
-        setStatusText(kDeletedStatus);
-        return;
-    }
-    if (!confirmed())
-        return;
-    if (i >= 0) {
-        if (m_def.Sections.Mandatory.value(i) && !other) {
-            refuseMandatory();
-            return;
-        }
-        hideOnlyLayout = true;
-        очиститьВкладку(shownSectionKey, shownInstance);
-        LayoutSection(shownSectionKey, shownInstance);
-        hideOnlyLayout = false;
-        SectionInstances.setAdded(i, inst, false);
-        BuildSectionControls(true, -1);
-        shownInstance = shownInstance - 1;
-        LayoutSection(shownSectionKey, shownInstance);
-        DocumentModified = true;
-        ЗаголовокОкна();
-        setStatusText(kDeletedStatus);
-    }
-    SelectTab(lastTabOfKey(shownSectionKey), !interactive);
+    Form1Sections sections(*this);
+    ::DeleteSectionInstance(sections, key);
 }
 
 void Form1::очиститьВкладку(const QString& vk, int rr)

@@ -7,6 +7,7 @@
 
 #include "app/mouse_wheel.h"
 #include "definition/second_editor_tables.h"
+#include "document/document_layout.h"
 #include "editor/windows/frm_md_multi_services.h"
 #include "editor/windows/section_instances.h"
 #include "editor/windows/section_screen.h"
@@ -59,7 +60,13 @@ public:
 
     // --- members the dialog keeps
     bool NoSaveM = false;
+    // A save of this opening has stored into the owner: what the opener reads
+    // in DialogAccepted once the dialog has closed.
+    bool storedIntoOwner = false;
     int FGIndexM = -1;
+    // The program itself changes a grid of the dialog: the grids' own
+    // events do not count the change as the user's.
+    bool SuppressGridEventsM = false;
     bool nadomneM = false;  // hide-only layout
     bool ybratM = false;    // lay out instances that are not added
     QString CurrentSectionTag;
@@ -68,6 +75,9 @@ public:
     double resizeReferenceWidth = 0;
     QPointer<frmMDMulti> OwnerDialog;
     QPointer<QWidget> OwnerGrid;
+    // The owner found at load is the main window (its caption matched
+    // isOwner then; the modified mark it gains later changes nothing).
+    bool ownerIsMainWindow() const { return m_ownerIsMain; }
 
     SecondEditorDefinition& definition() { return m_def; }
     SectionInstanceTable& instances() { return m_instances; }
@@ -107,6 +117,48 @@ public:
     void VS1_Change();
     void Form_Resize();
     void PromptAddOptionalSection(int section, int instance);
+    // Puts the grids' cell editors and the column combos away.
+    void УбратьКомбо() { hideCellEditors(); }
+    // Every tab laid out once with its controls taken off the screen, as
+    // opening and creating a sub-record do after filling the fields.
+    void LayoutEveryTab();
+    // The row numbers (and sub-record marks) of every grid renewed.
+    void RenumberAllGrids();
+    // The grids get the widths of the definition unless the main window's
+    // "keep column widths" box is ticked.
+    void ApplyDefaultWidthsUnlessKept();
+    // Selects a tab and runs the tab switch.
+    void SelectTab(int index);
+
+    // --- list and settings files (frm_md_multi_lists.cpp)
+    // The remembered values of the list fields into the combo boxes of every
+    // added instance, or of the newest instance of `section`.
+    void ОткрытьСписки(bool newestOnly, int section);
+    // The dictionaries into the column combos of dictionary columns, the
+    // remembered values into those of list columns.
+    void ОткрытьСпискиТаблиц();
+    // The values of the list fields and list columns appended to their files.
+    void СохранитьСписки();
+    void СохранитьСпискиТаблиц();
+    // The changed heights and the measured column widths into the dialog's
+    // table-settings file, which keeps the records of other kinds.
+    void СохранитьНастройки();
+    // The remembered column widths of the dialog's table-settings file.
+    void ЗагрузитьНастройкиТаблиц();
+    // The dialog's sections, fields and columns for the document files.
+    DocumentLayout layout() const;
+
+    // --- section instances (frm_md_multi_sections.cpp)
+    // Adds an instance of the selected tab's section (`withoutQuast`: the
+    // program's own add, quiet about the tab limit).
+    void ДобавитьРаздел(const QString& dirt, bool withoutQuast);
+    // Deletes the selected tab's instance after the question.
+    void DeleteSectionInstance();
+    // Empties the fields of an instance: texts and lists empty, dates today,
+    // grids holding data one empty row; captions and check boxes stay.
+    void очиститьВкладку(const QString& vk, int rr);
+    // Leaves a grid with one empty data row, numbered.
+    void ClearGrid(QWidget* grid);
     int tabInstance(int tab) const { return m_screen->tabInstance(tab); }
     int lastTabOfKey(const QString& key) const { return m_screen->lastTabOfKey(key); }
 
@@ -173,6 +225,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     QLabel* m_statusPanel = nullptr;
     bool m_formLoaded = false;
+    bool m_ownerIsMain = false;
     bool m_unloaded = false;
     bool m_closing = false;
     int m_scrollPositions[301][21] = {};

@@ -12,6 +12,8 @@
 #include "app/shared_state.h"
 #include "app/twips.h"
 #include "editor/commands/dialog_services.h"
+#include "editor/fields/dialog_field_editing.h"
+#include "editor/windows/frm_md_multi_grids.h"
 #include "editor/windows/command_tables.h"
 #include "editor/windows/frm_md_multi.h"
 #include "subdocument/dialog_sub_document.h"
@@ -24,12 +26,6 @@ void Call(const F& f, Args&&... args)
     if (f)
         f(std::forward<Args>(args)...);
 }
-
-bool IsCellEditorName(const QString& name)
-{
-    return name == QLatin1String("CmU2") || name == QLatin1String("ICm1") || name == QLatin1String("txtEdit")
-           || name == QLatin1String("CmT");
-}
 }  // namespace
 
 DialogServices SecondEditorServices()
@@ -37,6 +33,11 @@ DialogServices SecondEditorServices()
     DialogServices services;
     AddSubDocumentServices(services);
     AddDialogEditorServices(services);
+    services.install = [](frmMDMulti& d) {
+        InstallDialogFieldEditing(d);
+        // After the field editing, whose control hook it chains.
+        InstallDialogGridEditing(d);
+    };
     return services;
 }
 
@@ -71,8 +72,8 @@ void frmMDMulti::runCommand(int c, QWidget* active)
     case DialogCommand::PasteInto: Call(s.paste, *this, true); break;
     case DialogCommand::PasteReplace: Call(s.paste, *this, false); break;
     case DialogCommand::Undo: Call(s.undo, *this); break;
-    case DialogCommand::AddSection: Call(s.addSection, *this, QString(), false); break;
-    case DialogCommand::DeleteSection: Call(s.deleteSection, *this); break;
+    case DialogCommand::AddSection: ДобавитьРаздел(QString(), false); break;
+    case DialogCommand::DeleteSection: DeleteSectionInstance(); break;
     case DialogCommand::InsertRows: Call(s.insertRows, *this); break;
     case DialogCommand::DeleteRows:
         if (s.deleteRows)

@@ -23,6 +23,7 @@
 #include "editor/commands/dialog_declarant.h"
 #include "app/window_services.h"
 #include "definition/document_definition.h"
+#include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/frm_md_multi.h"
 #include "editor/windows/texts.h"
@@ -72,6 +73,8 @@ frmMDMulti::frmMDMulti(Form1* mainWindow, DialogServices services, QWidget* pare
     m_metrics = WidgetTextMetrics(this);
     buildWindow();
     createScreen();
+    if (m_services.install)
+        m_services.install(*this);
     qApp->installEventFilter(this);
 }
 
@@ -95,6 +98,16 @@ void frmMDMulti::buildWindow()
         [this](const QString& key, int, const QString& item) { Toolbar1_ButtonMenuClick(key, item); });
     m_buttons = parts.buttons;
     m_menus = parts.menus;
+    // What has no work in the dialog (export, archive, printing, viewing,
+    // the copy from another tab, the open and save items) is disabled rather
+    // than doing nothing.
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+        if (DialogButtonCommand(it.key()) == DialogCommand::None && !it.value()->isSeparator())
+            it.value()->setEnabled(false);
+    for (QMenu* menu : std::as_const(m_menus))
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && DialogMenuItemCommand(item->objectName()) == DialogCommand::None)
+                item->setEnabled(false);
     ОПФ = new QMenu(this);
     ОПФ->setObjectName(QStringLiteral("ОПФ"));
 
@@ -214,6 +227,7 @@ bool frmMDMulti::LoadFieldTables()
         owner.inGridRow = rowMain != -1;
         const QString wanted = SqueezeSpaces(isOwner);
         if (m_main && SqueezeSpaces(m_main->windowTitle()) == wanted) {
+            m_ownerIsMain = true;
             DocumentDefinition& d = m_main->definition();
             owner.owner = SecondEditorOwnerRows::Owner::MainWindow;
             OwnerGrid = DescribeOwner(owner, d.Fields, d.Columns, qMain, kMain,
@@ -300,9 +314,10 @@ bool frmMDMulti::Form_QueryUnload()
         const int answer = m_services.askSaveSubDocument ? m_services.askSaveSubDocument(*this) : 0;
         return answer != 2;
     }
-    // Отмена has already said that nothing is accepted.
+    // Closing tells the opener whether this opening stored anything; a cancel
+    // or changes given up are not taken for an acceptance.
     if (!m_closing)
-        DialogAccepted = true;
+        DialogAccepted = storedIntoOwner;
     return true;
 }
 

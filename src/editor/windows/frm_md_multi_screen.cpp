@@ -16,6 +16,7 @@
 #include "editor/grids/grid_control.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/frm_md_multi.h"
+#include "document/texts.h"
 #include "editor/windows/texts.h"
 
 namespace {
@@ -66,11 +67,7 @@ void frmMDMulti::createScreen()
             RenumberRows(*grid);
     };
     m_screen->keepColumnWidths = [this] {
-        if (!m_main)
-            return false;
-        auto* keep = qobject_cast<QCheckBox*>(
-            m_main->Элемент(m_main->НомерЗакладки(QStringLiteral("МПШиринаГраф")), 0).control);
-        return keep && keep->isChecked();
+        return m_main && m_main->settingValue(QStringLiteral("МПШиринаГраф")) == DocTexts::kTicked;
     };
 }
 
@@ -78,18 +75,48 @@ void frmMDMulti::ResetDocument()
 {
     m_screen->reset();
     m_instances.resetFromMandatory(m_def.Sections.Mandatory);
+    for (auto& positions : m_scrollPositions)
+        std::fill(std::begin(positions), std::end(positions), 0);
     hideCellEditors();
+    m_screen->hideBrowseButtons();
     m_screen->resetTabs();
+    ЗагрузитьНастройкиТаблиц();
+}
+
+void frmMDMulti::LayoutEveryTab()
+{
+    nadomneM = true;
+    for (int t = 0; t < TS1->count(); ++t) {
+        int instance = tabInstance(t);
+        LayoutSection(TS1->tabData(t).toString(), instance, false);
+    }
+    nadomneM = false;
+}
+
+void frmMDMulti::RenumberAllGrids()
+{
+    for (QWidget* w : controls().members(Family::FG))
+        if (auto* grid = qobject_cast<GridControl*>(w)) {
+            if (m_services.renumberGridRows)
+                m_services.renumberGridRows(*this, grid, GetElementNumber(grid));
+            else
+                RenumberRows(*grid);
+        }
+}
+
+void frmMDMulti::ApplyDefaultWidthsUnlessKept()
+{
+    if (!m_screen->keepColumnWidths() && m_services.applyColumnWidths)
+        m_services.applyColumnWidths(*this, -1, true, false);
 }
 
 void frmMDMulti::BuildSectionControls(bool newestOnly, int section)
 {
     m_screen->build(newestOnly, section, innerWidth() - 400 - 575);
     resizeReferenceWidth = 0;
-    if (m_services.loadFieldLists)
-        m_services.loadFieldLists(*this, newestOnly, section);
-    if (!newestOnly && m_services.loadColumnLists)
-        m_services.loadColumnLists(*this);
+    ОткрытьСписки(newestOnly, section);
+    if (!newestOnly)
+        ОткрытьСпискиТаблиц();
     // Each tab tells its section's title.
     for (int t = 0; t < TS1->count(); ++t) {
         const int s = FindSectionIndex(TS1->tabData(t).toString());
@@ -198,8 +225,8 @@ void frmMDMulti::PromptAddOptionalSection(int section, int instance)
         instance = 1;
     if (m_instances.added(section, instance))
         return;
-    if (AskToAddOptionalSection() && m_services.addSection)
-        m_services.addSection(*this, QString(), false);
+    if (AskToAddOptionalSection())
+        ДобавитьРаздел(QString(), false);
 }
 
 void frmMDMulti::VS1_Change()

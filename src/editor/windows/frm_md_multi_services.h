@@ -13,6 +13,11 @@ class GridControl;
 // editing, and the dialog's editor services. Each is filled by the part that
 // owns the work; an empty one does nothing.
 struct DialogServices {
+    // Runs once when a dialog is created: the parts that keep helpers of
+    // that dialog's own (its field and grid editing) fill the services below
+    // for it.
+    std::function<void(frmMDMulti&)> install;
+
     // sub-record exchange
     // frmMDMulti.OpenSubDocument after the reset and the one full build: fills
     // the fields from the settings store or the owner's fragment.
@@ -23,8 +28,6 @@ struct DialogServices {
     std::function<int(frmMDMulti&)> askSaveSubDocument;
     // frmMDMulti.СоздатьФайл: a new empty sub-record.
     std::function<void(frmMDMulti&)> createSubRecord;
-    // СохранитьСписки, СохранитьСпискиТаблиц and СохранитьНастройки after a save.
-    std::function<void(frmMDMulti&)> saveListFiles;
 
     // field editing
     std::function<void(frmMDMulti&, QWidget* control, int element)> controlCreated;  // connect the field events
@@ -48,10 +51,6 @@ struct DialogServices {
     std::function<void(frmMDMulti&, int scope)> askClearFields;       // AskClearFields: -1 all, 0 print, 1 XML
     std::function<void(frmMDMulti&)> undo;                            // UndoActiveEdit
     std::function<void(frmMDMulti&, bool docXml)> copyFrom;           // CopyFrom
-    std::function<void(frmMDMulti&, bool newestOnly, int section)> loadFieldLists;  // ОткрытьСписки
-    std::function<void(frmMDMulti&)> loadColumnLists;                 // ОткрытьСпискиТаблиц
-    std::function<void(frmMDMulti&, const QString& key, bool quiet)> addSection;  // ДобавитьРаздел
-    std::function<void(frmMDMulti&)> deleteSection;                   // DeleteSectionInstance
     std::function<void()> openUserManual;                             // default: the program's manual
 };
 

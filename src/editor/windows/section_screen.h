@@ -201,6 +201,9 @@ bool AskToAddOptionalSection();
 // The key code and shift state (kShiftMask, kCtrlMask, kAltMask) the editors'
 // key handlers take; false for a key they do not know.
 bool TranslateKey(const QKeyEvent* key, int& code, int& shift);
+// The name of a floating cell editor of the grids ("CmU2", "ICm1",
+// "txtEdit", "CmT").
+bool IsCellEditorName(const QString& name);
 // A grid, a floating cell editor of the grids ("CmU2", "ICm1", "txtEdit",
 // "CmT"), or a control inside one of them.
 bool IsGridOrCellEditor(const QWidget* w);

@@ -82,12 +82,17 @@ bool TranslateKey(const QKeyEvent* key, int& code, int& shift)
     return true;
 }
 
+bool IsCellEditorName(const QString& name)
+{
+    return name == QLatin1String("CmU2") || name == QLatin1String("ICm1") || name == QLatin1String("txtEdit")
+           || name == QLatin1String("CmT");
+}
+
 bool IsGridOrCellEditor(const QWidget* w)
 {
     for (; w; w = w->parentWidget()) {
         const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("FG")) || name == QLatin1String("CmU2") || name == QLatin1String("ICm1")
-            || name == QLatin1String("txtEdit") || name == QLatin1String("CmT"))
+        if (name.startsWith(QLatin1String("FG")) || IsCellEditorName(name))
             return true;
     }
     return false;

@@ -52,7 +52,8 @@ public:
 
 class FakeWindow : public FieldWindow {
 public:
-    DocumentDefinition& definition() override { return def; }
+    const std::vector<FieldDefinition>& fields() const override { return def.Fields; }
+    bool isDialog() const override { return false; }
     QWidget* elementControl(int element, int part) const override
     {
         return part == 0 ? controls.value(element) : nullptr;
@@ -74,7 +75,21 @@ public:
     void runEditCommand() override { calls << "keyRed"; }
     void openUserManual() override { calls << "Help"; }
     void runFieldButton(int e) override { calls << QString("button %1").arg(e); }
-    DependencyView& dependencyView() override { return deps; }
+    bool searchDictionary(QComboBox* combo, const FieldDefinition& f, const QString& before) override
+    {
+        return ShowClassifierSearch(combo, f.Caption, f.Dictionary, QString(), def.Dictionaries, before,
+                                    [this] { openUserManual(); });
+    }
+    bool isDependencyTrigger(const FieldDefinition& f) const override
+    {
+        return def.SchemaVersionCode >= 3 && IsDependencyTriggerKey(f.FieldKey);
+    }
+    void applyFieldDependencies(int element) override { ::ApplyFieldDependencies(def, deps, element); }
+    void restoreDefaultColumnWidths() override
+    {
+        for (ColumnDefinition& column : def.Columns)
+            column.WidthPercent = column.DefaultWidthPercent;
+    }
     void calculateArchiveList(int e) override { calls << QString("archive %1").arg(e); }
 
     DocumentDefinition def;
@@ -160,7 +175,7 @@ protected:
 
     QWidget frame;
     FakeWindow window;
-    MainFieldWorkers workers;
+    EditorFieldWorkers workers;
     FieldEventRouter router;
 };
 

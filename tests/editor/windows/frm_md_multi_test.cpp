@@ -241,11 +241,13 @@ TEST_F(DialogFixture, SettingsKeysAndClosing)
     d->show();
     using namespace KeyCodes;
     EXPECT_FALSE(d->Form_KeyDown(F9, 0, nullptr)) << "no computing in the settings";
-    // Esc closes without a question and reports the dialog accepted.
+    // Esc closes without a question; the changes given up are not reported
+    // as accepted.
+    DialogAccepted = true;
     d->NoSaveM = true;
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_TRUE(DialogAccepted);
+    EXPECT_FALSE(DialogAccepted);
     EXPECT_FALSE(IsMouseWheelHooked(d.get()));
 
     // Отмена reports nothing accepted.
