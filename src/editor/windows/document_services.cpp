@@ -356,7 +356,8 @@ void Form1DocumentWindow::documentSaved()
             continue;
         const int count = SectionInstances.count(s);
         if (fields[row].kind.trimmed().toUpper() == QStringLiteral("КОМБО") && fields[row].dictionary.isEmpty()) {
-            ListFieldValues list{fields[row].section, fields[row].key, document.listItems(row), {}};
+            ListFieldValues list{fields[row].section, fields[row].key, document.listItems(row), {},
+                                 SectionInstances.added(s, 1)};
             for (int i = 1; i <= count; ++i)
                 if (SectionInstances.added(s, i))
                     list.instanceTexts.append(document.value(ElementOf(i, row)));
@@ -378,7 +379,12 @@ void Form1DocumentWindow::documentSaved()
             measured.push_back(std::move(table));
         }
     }
-    RewriteWithBackup(JoinPath(program, FieldListsFileName(schemaVersion())), FieldListsText(listFields));
+    // The values remembered for fields this document does not offer stay.
+    const QString listsPath = JoinPath(program, FieldListsFileName(schemaVersion()));
+    const auto oldLists = ReadAnsiFile(listsPath);
+    const auto oldRecords = oldLists ? ParseFieldLists(*oldLists) : std::nullopt;
+    RewriteWithBackup(listsPath, FieldListsText(WithKeptFieldLists(std::move(listFields),
+                                                                   oldRecords.value_or(std::vector<ListRecord>{}))));
 
     std::vector<ListColumnValues> listColumns;
     const auto& columns = layout.columns();
