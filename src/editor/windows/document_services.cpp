@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include "app/program_folder.h"
 #include "app/shared_state.h"
@@ -437,6 +439,22 @@ QHash<const Form1*, DocumentSession*>& Sessions()
     static QHash<const Form1*, DocumentSession*> sessions;
     return sessions;
 }
+
+// The templates ship inside the program: the reader gets a copy on disk, in
+// a folder of this run.
+std::optional<QString> CopyOfVersionTemplate(int version)
+{
+    static QTemporaryDir folder;
+    QFile source(Form1::VersionTemplatePath(version));
+    if (!folder.isValid() || !source.exists())
+        return std::nullopt;
+    const QString path = folder.filePath(Form1::VersionTemplatePath(version).section(QLatin1Char('/'), -1));
+    QFile::remove(path);
+    if (!source.copy(path))
+        return std::nullopt;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
 }  // namespace
 
 void ПоследнийФайл(Form1& window)
@@ -460,7 +478,12 @@ void InstallDocumentServices(Form1& form)
     s.openDocument = [session](const QString& path) { return session->Открыть(path); };
     s.askSaveDocument = [session] { return session->СохранитьСпросить(); };
     s.openDocumentCommand = [session] { session->OpenDocumentCommand(); };
-    s.saveDocumentCommand = [session] { session->SaveDocumentCommand(); };
+    s.saveDocumentCommand = [session] { return session->SaveDocumentCommand(); };
+    s.openVersionTemplate = [session](int version) {
+        const std::optional<QString> copy = CopyOfVersionTemplate(version);
+        return copy && session->OpenUnnamed(*copy);
+    };
+    s.nameNewDocument = [session] { session->NameAsNewDocument(); };
     s.saveDocumentAs = [session] { session->SaveDocumentAs(); };
     s.openRecentDocument = [session](const QString& path) { session->OpenRecentPath(path); };
     s.documentPath = [session] { return session->mainSFile(); };
