@@ -12,14 +12,14 @@ DocumentLayout LayoutFromDefinition(const DocumentDefinition& definition)
     std::vector<LayoutField> fields;
     fields.reserve(definition.Fields.size());
     for (const FieldDefinition& f : definition.Fields)
-        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary});
+        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary, f.Caption});
     std::vector<LayoutColumn> columns;
     columns.reserve(definition.Columns.size());
     for (const ColumnDefinition& c : definition.Columns) {
         bool ok = false;
         const int width = c.DefaultWidthPercent.trimmed().toInt(&ok);
         columns.push_back({c.SectionKey, c.TableKey, c.ColumnKey, QString(u'0' + c.ColumnKind).trimmed().toInt(),
-                           c.Dictionary, ok ? width : -1});
+                           c.Dictionary, ok ? width : -1, c.Caption});
     }
     return DocumentLayout(std::move(sections), std::move(fields), std::move(columns));
 }

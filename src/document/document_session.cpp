@@ -248,8 +248,27 @@ bool DocumentSession::SaveDocumentAs()
     return true;
 }
 
+bool DocumentSession::confirmCodePage()
+{
+    constexpr qsizetype kNamesShown = 15;
+    const QStringList fields = FieldsBeyondWindows1251(m_window.content(), m_window.layout());
+    if (fields.isEmpty())
+        return true;
+    QStringList lines{DocTexts::kBeyondCodePage};
+    lines += fields.mid(0, kNamesShown);
+    if (fields.size() > kNamesShown)
+        lines << DocTexts::kBeyondCodePageMore.arg(fields.size() - kNamesShown);
+    lines << QString() << DocTexts::kBeyondCodePageQuestion;
+    if (MsgBox(lines.join(QStringLiteral("\r\n")), Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2) == Msg::Yes)
+        return true;
+    m_window.setStatus(DocTexts::kNotSaved);
+    return false;
+}
+
 bool DocumentSession::writeDocumentFile(const QString& path)
 {
+    if (!confirmCodePage())
+        return false;
     QString error;
     if (SaveDocumentFile(path, m_window.content(), m_window.layout(), &error))
         return true;

@@ -113,6 +113,9 @@ private:
     // becomes `documentFile`. False (with the reader's message) when the file
     // is refused: nothing changes then.
     bool readDocument(const QString& path, const QString& documentFile);
+    // Names the fields whose characters the file cannot hold and lets the
+    // user decide; false when the save is not to happen.
+    bool confirmCodePage();
     // Writes the document to the path; reports a failure.
     bool writeDocumentFile(const QString& path);
     // What follows a written document: its file, the change mark, the recent
