@@ -438,9 +438,7 @@ void GridEditor::limitTyping(const QString& edited)
            && old[old.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
         ++suffix;
     const QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
-    const qsizetype kept = old.size() - (old.size() - prefix - suffix);
-    const qsizetype room = std::max<qsizetype>(0, m_textLimit - kept);
-    const QString taken = inserted.left(room);
+    const QString taken = FittingInsertion(inserted, m_textLimit - prefix - suffix);
     const QString result = old.left(prefix) + taken + old.right(suffix);
     txtEdit->setText(result);
     txtEdit->setCursorPosition(static_cast<int>(prefix + taken.size()));
