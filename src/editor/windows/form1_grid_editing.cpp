@@ -302,6 +302,10 @@ void CopySelectionToClipboard(Form1& form, Form1GridHost& host, GridEditor& edit
         clipboard.setText(date->date().toString());
     } else if (const std::optional<QString> selected = SelectedTextOf(active)) {
         clipboard.setText(*selected);
+    } else {
+        // A check box, a button: nothing to copy.
+        form.setStatusText(ClipboardTexts::kCopyRefused);
+        return;
     }
     form.setStatusText(ClipboardTexts::kCopyDone);
 }
@@ -335,6 +339,7 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
         QWidget* target = fromEditor ? active : nullptr;
         const ValuePaste outcome = PasteValueIntoSelection(*grid, text, h);
         bool atCaret = false;
+        bool written = outcome == ValuePaste::WrittenToAll;
         if (outcome == ValuePaste::WrittenToAll) {
             host.markModified();
         } else if (outcome == ValuePaste::Declined) {
@@ -356,8 +361,11 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                                      && target;
             atCaret = styleEditor || ins;
         }
-        if (!atCaret && outcome == ValuePaste::OneCell && target)
+        if (!atCaret && outcome == ValuePaste::OneCell && target) {
             NativePaste(target);
+            written = true;
+        }
+        written = written || atCaret;
         if (atCaret) {
             if (target) {
                 target->setVisible(true);
@@ -368,7 +376,7 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                 host.markModified();
             }
         }
-        form.setStatusText(ClipboardTexts::kPasteDone);
+        form.setStatusText(written ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
         return;
     }
     if (active && active == form.TextFile && ins) {
@@ -385,6 +393,7 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
     }
     const FieldDefinition* field = host.field(element % 1000);
     const QString kind = field ? field->Kind : QString();
+    bool written = false;
     if (kind == FieldKinds::kCombo || kind == FieldKinds::kText || kind == FieldKinds::kTextDate) {
         if (kind == FieldKinds::kCombo || (kind == FieldKinds::kText && field->Lines == QStringLiteral("1")))
             clipboard.setText(clipboard.text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
@@ -392,14 +401,17 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
             InsertIntoControl(active, text);
         else
             NativePaste(active);
+        written = true;
     } else if (kind == FieldKinds::kDate) {
-        if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
-            const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
-            if (value.isValid())
-                date->setDate(value);
+        auto* date = qobject_cast<QDateTimeEdit*>(active);
+        const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
+        if (date && value.isValid()) {
+            date->setDate(value);
+            written = true;
         }
     }
-    form.setStatusText(ClipboardTexts::kPasteDone);
+    // A text that is no date, a check box or a button takes nothing.
+    form.setStatusText(written ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
 }
 
 }  // namespace
