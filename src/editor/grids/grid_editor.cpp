@@ -24,6 +24,8 @@
 
 namespace {
 
+const char* const kShownIndexProperty = "shownItemIndex";
+
 const QList<StyleItem>& StyleItemsOf(int member)
 {
     return member == 1 ? PointMarkerItems() : member == 2 ? LineStyleItems() : ColorItems();
@@ -121,7 +123,18 @@ void GridEditor::attachColumnCombo(QComboBox* combo, int index)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->installEventFilter(this);
     combo->setProperty("Index", index);
-    connect(combo, &QComboBox::editTextChanged, this, [this, index] { CmT_Change(index); });
+    // A pick makes its item current before the text follows it: such a text
+    // change is the pick's (CmT_Click), not typing. Every other change of
+    // the text, typed or written by the program, is Change.
+    combo->setProperty(kShownIndexProperty, combo->currentIndex());
+    connect(combo, &QComboBox::currentIndexChanged, this,
+            [combo](int shown) { combo->setProperty(kShownIndexProperty, shown); });
+    connect(combo, &QComboBox::editTextChanged, this, [this, index, combo] {
+        const bool picked = combo->property(kShownIndexProperty).toInt() != combo->currentIndex();
+        combo->setProperty(kShownIndexProperty, combo->currentIndex());
+        if (!picked)
+            CmT_Change(index);
+    });
     connect(combo, &QComboBox::activated, this, [this, index] { CmT_Click(index); });
 }
 
@@ -465,7 +478,6 @@ void GridEditor::CmT_Change(int index)
         CmT_Click(index);
         return;
     }
-    m_textBeforeChange = g->textMatrix(g->row(), g->col());
     const QString text = combo->currentText();
     const int limit = column ? ColumnMaxLength(column->MaxLength) : -1;
     if (limit >= 0 && text.size() > limit) {
@@ -534,7 +546,8 @@ void GridEditor::CmT_Click(int index)
         }
         if (findItem) {
             SuppressFieldEvents = true;
-            const bool found = m_host.classifierSearch(combo, column->Caption, d, m_textBeforeChange);
+            // The pick wrote nothing: a cancelled search gives the combo the cell's text back.
+            const bool found = m_host.classifierSearch(combo, column->Caption, d, g->textMatrix(g->row(), g->col()));
             SuppressFieldEvents = false;
             // The found item's selection is a pick of its own.
             if (found)

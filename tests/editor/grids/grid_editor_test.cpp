@@ -447,9 +447,13 @@ TEST_F(GridEditorTest, ColumnComboPickAndCancelledSearchKeepsTheText)
     combo->setCurrentIndex(0);
     host.searchResult = U("Свидетельство");  // accepted: the found item is picked
     editor->CmT_Click(0);
-    EXPECT_EQ(grid->textMatrix(1, 1), U("Свидетельств"));
-
-    EXPECT_EQ(combo->currentText(), U("Свидетельств"));  // longer than 12: cut in the cell and the combo
+    // A picked item is written whole; the column's maximum length holds what is typed.
+    EXPECT_EQ(grid->textMatrix(1, 1), U("Свидетельство"));
+    EXPECT_EQ(combo->currentText(), U("Свидетельство"));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "certificate of title");
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("certificate "));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("certificate "));
 }
 
 TEST_F(GridEditorTest, SeveralFilesOnePerCellGoIntoNewRows)
