@@ -348,24 +348,41 @@ void Form1FieldEditing::insertIntoText(QWidget* control, const QString& symbol)
     } else if (auto* grid = dynamic_cast<Grid*>(control)) {
         // A grid has no caret: the symbol goes in front of the current cell's text.
         grid->setTextMatrix(grid->row(), grid->col(), symbol + grid->textMatrix(grid->row(), grid->col()));
+        markModified();
     }
     if (control)
         control->setFocus();
 }
 
-bool Form1FieldEditing::insertIntoBlock(Grid& grid, const QString& symbol)
+Grid* Form1FieldEditing::gridBeingEdited() const
+{
+    const GridEditor* grids = GridEditingOf(m_form);
+    return grids ? dynamic_cast<Grid*>(m_form.Элемент(grids->FGIndex, 0).control) : nullptr;
+}
+
+bool Form1FieldEditing::insertIntoBlock(Grid& grid, const QString& symbol, bool fromGrid)
 {
     const CellBlock b = OrderedBlock(grid.row(), grid.col(), grid.rowSel(), grid.colSel());
+    // The block is selected in order without the cell events: no cell editor
+    // is committed or laid over a cell by the move.
     const auto select = [&] {
+        const bool suppressed = SuppressGridEvents;
+        SuppressGridEvents = true;
         grid.setRow(b.firstRow);
         grid.setCol(b.firstCol);
         grid.setRowSel(b.lastRow);
         grid.setColSel(b.lastCol);
+        SuppressGridEvents = suppressed;
     };
-    select();
-    hideCellEditors();
+    // A cell editor that has the focus keeps its cell: on No it takes the
+    // symbol itself and writes it into that cell when it is left.
+    if (fromGrid) {
+        select();
+        hideCellEditors();
+    }
     if (b.cellCount() <= 1 || MsgBox(SymbolTexts::BlockQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
         return false;
+    hideCellEditors();
     SuppressGridEvents = true;
     for (int r = b.firstRow; r <= b.lastRow; ++r) {
         for (int c = b.firstCol; c <= b.lastCol; ++c) {
@@ -375,6 +392,7 @@ bool Form1FieldEditing::insertIntoBlock(Grid& grid, const QString& symbol)
     }
     SuppressGridEvents = false;
     select();
+    markModified();
     return true;
 }
 
@@ -386,9 +404,14 @@ void Form1FieldEditing::ВставитьСИМВ(const QString& symbol)
     switch (SymbolTargetOf(active->objectName())) {
     case SymbolTarget::Ignored:
         return;
-    case SymbolTarget::Text:
-        insertIntoText(active, symbol);
+    case SymbolTarget::Text: {
+        // A block left selected in the grid being edited is offered first.
+        Grid* edited = gridBeingEdited();
+        const bool block = edited && (edited->row() != edited->rowSel() || edited->col() != edited->colSel());
+        if (!block || !insertIntoBlock(*edited, symbol, false))
+            insertIntoText(active, symbol);
         break;
+    }
     case SymbolTarget::DatePicker: {
         // A symbol is no date: the picker keeps its value.
         auto* picker = qobject_cast<QDateTimeEdit*>(active);
@@ -403,11 +426,21 @@ void Form1FieldEditing::ВставитьСИМВ(const QString& symbol)
             setStatusText(SymbolTexts::NotInserted);
             return;
         }
-        if (!insertIntoBlock(*grid, symbol))
+        if (!insertIntoBlock(*grid, symbol, true))
             insertIntoText(active, symbol);
         break;
     }
-    case SymbolTarget::GridBeingEdited:
+    case SymbolTarget::GridBeingEdited: {
+        // The style editor over a cell: the block of its grid, or its own text.
+        Grid* edited = gridBeingEdited();
+        if (!edited) {
+            setStatusText(SymbolTexts::NotInserted);
+            return;
+        }
+        if (!insertIntoBlock(*edited, symbol, false))
+            insertIntoText(active, symbol);
+        break;
+    }
     case SymbolTarget::None:
         setStatusText(SymbolTexts::NotInserted);
         return;

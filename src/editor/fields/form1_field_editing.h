@@ -103,7 +103,13 @@ private:
     void chooseFont(int element);
     void chooseColour(int element);
     void insertIntoText(QWidget* control, const QString& symbol);
-    bool insertIntoBlock(Grid& grid, const QString& symbol);
+    // The grid whose cell editor was used last (FGIndex), when it is on show.
+    Grid* gridBeingEdited() const;
+    // The symbol into every cell of the grid's selected block after the
+    // question; false when the block is one cell or the answer is No (the
+    // symbol then goes into the focused control's text). fromGrid: the grid
+    // itself has the focus, and its cell editors go away first.
+    bool insertIntoBlock(Grid& grid, const QString& symbol, bool fromGrid);
 
     Form1& m_form;
     MainFieldWorkers m_workers;
