@@ -260,6 +260,18 @@ TEST_F(GridEditorTest, EntryStopsOnSuppressionAndTheHeaderRow)
     EXPECT_EQ(editor->FGIndex, 0);
     EXPECT_TRUE(editor->txtEdit->isVisible());  // nothing hidden
     suppress = false;
+
+    // The header row takes no editor: entering it records the grid and lays nothing over the captions.
+    editor->УбратьКомбо();
+    editor->EnteredCellText = QStringLiteral("stale");
+    grid->setRow(0);
+    ASSERT_EQ(grid->row(), 0);
+    editor->FGIndex = 99;
+    editor->FG_EnterCell(0);
+    EXPECT_EQ(editor->FGIndex, 0);
+    EXPECT_EQ(visibleEditor(), nullptr);
+    EXPECT_EQ(editor->EnteredCellText, QString());
+    EXPECT_EQ(grid->textMatrix(0, 1), QStringLiteral("A"));
 }
 
 TEST_F(GridEditorTest, ZeroWidthColumnSendsEntryToTheLeft)
