@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,10 @@ void WhenModal(std::function<void(frmClsf&)> action)
         action(*window);
     });
 }
+
+// A search history of this test alone: the file lives in the program folder,
+// which every case of the program shares.
+void StartWithoutHistory() { QFile::remove(ClassifierHistoryPath()); }
 
 QComboBox* LandCombo()
 {
@@ -130,6 +135,7 @@ TEST(FrmClsf, ChoosingWithoutANodeWarnsAndStaysOpen)
 
 TEST(FrmClsf, AcceptingSelectsTheItemAndRecordsTheSearchText)
 {
+    StartWithoutHistory();
     QComboBox* combo = LandCombo();
     combo->setCurrentIndex(0);
     WhenModal([](frmClsf& w) {
@@ -148,6 +154,7 @@ TEST(FrmClsf, AcceptingSelectsTheItemAndRecordsTheSearchText)
 
 TEST(FrmClsf, EnterInTheSearchBoxAcceptsWhileARebuildIsPending)
 {
+    StartWithoutHistory();
     QComboBox* combo = LandCombo();
     WhenModal([](frmClsf& w) {
         w.cmFind->lineEdit()->insert("сады");
@@ -163,6 +170,7 @@ TEST(FrmClsf, EnterInTheSearchBoxAcceptsWhileARebuildIsPending)
 
 TEST(FrmClsf, CancelKeepsTheTextTheComboHadBefore)
 {
+    StartWithoutHistory();
     QComboBox* combo = LandCombo();
     combo->setCurrentIndex(0);  // "Найти..." picked
     WhenModal([](frmClsf& w) { w.bCancel_Click(); });

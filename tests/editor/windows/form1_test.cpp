@@ -24,6 +24,7 @@
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
+#include "support/fresh_program.h"
 #include "support/scripted_asker.h"
 
 namespace {
@@ -41,8 +42,8 @@ int SectionIndex(const DocumentDefinition& def, const QString& key) { return int
 struct LoadedWindow : ::testing::Test {
     void SetUp() override
     {
-        SectionInstances.clear();
-        DocumentModified = false;
+        // No recent files of an earlier case in the Open menu.
+        StartWithFreshProgramFolder();
         SuppressAddSectionPrompt = false;
         window = std::make_unique<Form1>(def, services);
         window->resize(1200, 900);
@@ -476,6 +477,7 @@ TEST_F(LoadedWindow, XmlTextWindowChoices)
 
 TEST(Form1Load, FoldersRecentFilesTipsAndTheRegisterDocument)
 {
+    StartWithFreshProgramFolder();  // no folder or recent file of an earlier case
     SaveAppSetting("User", "LastFiles0", "/docs/a.grt");
     SaveAppSetting("User", "LastFiles1", "/docs/b.grt");
     SaveAppSetting("User", "LastFiles2", "/docs/c.grt");
