@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "app/utilities/quoted_text.h"
-#include "platform/cp1251.h"
 #include "document/text_file.h"
 #include "document/texts.h"
+#include "platform/cp1251.h"
 
 namespace {
 
@@ -490,6 +491,7 @@ QStringList FieldsBeyondWindows1251(const DocumentContent& content, const Docume
         return text;
     };
     QStringList names;
+    QSet<QString> named;
     ForEachSavedValue(content, layout, [&](const SavedValue& v) {
         if (FitsWindows1251(v.text))
             return;
@@ -499,8 +501,10 @@ QStringList FieldsBeyondWindows1251(const DocumentContent& content, const Docume
                        + QStringLiteral(": ") + caption(field.caption);
         if (v.gridRow > 0)
             name += DocTexts::kCellOfTable.arg(v.gridRow).arg(caption(layout.columns()[v.columnRow].caption));
-        if (!names.contains(name))
+        if (!named.contains(name)) {
+            named.insert(name);
             names.append(name);
+        }
     });
     return names;
 }

@@ -248,10 +248,10 @@ bool DocumentSession::SaveDocumentAs()
     return true;
 }
 
-bool DocumentSession::confirmCodePage()
+bool DocumentSession::confirmCodePage(const DocumentContent& content, const DocumentLayout& layout)
 {
     constexpr qsizetype kNamesShown = 15;
-    const QStringList fields = FieldsBeyondWindows1251(m_window.content(), m_window.layout());
+    const QStringList fields = FieldsBeyondWindows1251(content, layout);
     if (fields.isEmpty())
         return true;
     QStringList lines{DocTexts::kBeyondCodePage};
@@ -267,10 +267,12 @@ bool DocumentSession::confirmCodePage()
 
 bool DocumentSession::writeDocumentFile(const QString& path)
 {
-    if (!confirmCodePage())
+    const DocumentLayout layout = m_window.layout();
+    const DocumentContent& content = m_window.content();
+    if (!confirmCodePage(content, layout))
         return false;
     QString error;
-    if (SaveDocumentFile(path, m_window.content(), m_window.layout(), &error))
+    if (SaveDocumentFile(path, content, layout, &error))
         return true;
     m_window.setStatus(DocTexts::kNotSaved);
     MsgBox(DocTexts::kSaveError + path + u' ' + error + DocTexts::kSaveErrorTail, Msg::OkOnly | Msg::Exclamation);

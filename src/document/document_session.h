@@ -115,7 +115,7 @@ private:
     bool readDocument(const QString& path, const QString& documentFile);
     // Names the fields whose characters the file cannot hold and lets the
     // user decide; false when the save is not to happen.
-    bool confirmCodePage();
+    bool confirmCodePage(const DocumentContent& content, const DocumentLayout& layout);
     // Writes the document to the path; reports a failure.
     bool writeDocumentFile(const QString& path);
     // What follows a written document: its file, the change mark, the recent

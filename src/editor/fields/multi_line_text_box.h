@@ -1,6 +1,8 @@
 #pragma once
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 // The multi-line text box of a field (the TextM family): a plain text box
 // that, like the one-line box, holds what is typed, pasted or dropped to the
 // field's maximum length. A line break counts as the two characters (CR LF)

@@ -339,7 +339,6 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
         QWidget* target = fromEditor ? active : nullptr;
         const ValuePaste outcome = PasteValueIntoSelection(*grid, text, h);
         bool atCaret = false;
-        bool written = outcome == ValuePaste::WrittenToAll;
         if (outcome == ValuePaste::WrittenToAll) {
             host.markModified();
         } else if (outcome == ValuePaste::Declined) {
@@ -361,11 +360,8 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                                      && target;
             atCaret = styleEditor || ins;
         }
-        if (!atCaret && outcome == ValuePaste::OneCell && target) {
+        if (!atCaret && outcome == ValuePaste::OneCell && target)
             NativePaste(target);
-            written = true;
-        }
-        written = written || atCaret;
         if (atCaret) {
             if (target) {
                 target->setVisible(true);
@@ -376,6 +372,8 @@ void PasteFromClipboard(Form1& form, Form1GridHost& host, GridEditor& editor, bo
                 host.markModified();
             }
         }
+        // Declined with the editor's text unchanged, or Ctrl+V on the grid itself: nothing was written.
+        const bool written = outcome == ValuePaste::WrittenToAll || atCaret || (outcome == ValuePaste::OneCell && target);
         form.setStatusText(written ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
         return;
     }
