@@ -401,7 +401,8 @@ void Form1FieldEditing::ВставитьСИМВ(const QString& symbol)
     QWidget* active = activeControl();
     if (!active)
         return;
-    switch (SymbolTargetOf(active->objectName())) {
+    const SymbolTarget target = SymbolTargetOf(active->objectName());
+    switch (target) {
     case SymbolTarget::Ignored:
         return;
     case SymbolTarget::Text: {
@@ -420,24 +421,17 @@ void Form1FieldEditing::ВставитьСИМВ(const QString& symbol)
             picker->setDate(date);
         break;
     }
-    case SymbolTarget::Grid: {
-        auto* grid = dynamic_cast<Grid*>(active);
+    case SymbolTarget::Grid:
+    case SymbolTarget::GridBeingEdited: {
+        // The grid itself, or the style editor over a cell of the grid being
+        // edited: the block of the grid, or the focused control's own text.
+        const bool fromGrid = target == SymbolTarget::Grid;
+        Grid* grid = fromGrid ? dynamic_cast<Grid*>(active) : gridBeingEdited();
         if (!grid) {
             setStatusText(SymbolTexts::NotInserted);
             return;
         }
-        if (!insertIntoBlock(*grid, symbol, true))
-            insertIntoText(active, symbol);
-        break;
-    }
-    case SymbolTarget::GridBeingEdited: {
-        // The style editor over a cell: the block of its grid, or its own text.
-        Grid* edited = gridBeingEdited();
-        if (!edited) {
-            setStatusText(SymbolTexts::NotInserted);
-            return;
-        }
-        if (!insertIntoBlock(*edited, symbol, false))
+        if (!insertIntoBlock(*grid, symbol, fromGrid))
             insertIntoText(active, symbol);
         break;
     }
