@@ -47,7 +47,7 @@ QString CopyGridSelectionText(const Grid& grid, const std::function<QString()>& 
 // A paste text is a block when it holds a line break (CR LF or LF) or a TAB.
 bool IsCellBlock(const QString& text);
 
-// A paste text cut into lines at CR LF and at LF (empty pieces counted, but a
+// A paste text cut into lines at CR LF and at LF (empty lines counted, but a
 // line break at the very end starts no line) and the block's width, the cell
 // count of the first line.
 struct CellBlock {
