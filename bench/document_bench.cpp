@@ -14,13 +14,13 @@ DocumentLayout BenchLayout()
         {"Титульный", "Титульный", true, false}, {"Настройки", "Настройки", true, false},
         {"Документы", "Документ", true, false},   {"Участки", "Объекты", true, true},
     };
-    std::vector<LayoutField> fields = {{"Титульный", "МПВерсияXML", "Текст", {}}};
+    std::vector<LayoutField> fields = {{"Титульный", "МПВерсияXML", "Текст", {}, {}}};
     for (int i = 0; i < 40; ++i)
-        fields.push_back({"Участки", QString("ЗУПоле%1").arg(i), i % 4 == 0 ? "Комбо" : "Текст", {}});
-    fields.push_back({"Участки", "ЗУТочки", "Таблица", {}});
+        fields.push_back({"Участки", QString("ЗУПоле%1").arg(i), i % 4 == 0 ? "Комбо" : "Текст", {}, {}});
+    fields.push_back({"Участки", "ЗУТочки", "Таблица", {}, {}});
     std::vector<LayoutColumn> columns;
     for (int c = 0; c < 8; ++c)
-        columns.push_back({"Участки", "ЗУТочки", QString("Графа%1").arg(c), 0, {}, 12});
+        columns.push_back({"Участки", "ЗУТочки", QString("Графа%1").arg(c), 0, {}, 12, {}});
     return DocumentLayout(std::move(sections), std::move(fields), std::move(columns));
 }
 

@@ -17,14 +17,14 @@ DocumentLayout LayoutFromTables(const SectionList& list, const std::vector<Field
     std::vector<LayoutField> fields;
     fields.reserve(fieldRows.size());
     for (const FieldDefinition& f : fieldRows)
-        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary});
+        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary, f.Caption});
     std::vector<LayoutColumn> columns;
     columns.reserve(columnRows.size());
     for (const ColumnDefinition& c : columnRows) {
         bool ok = false;
         const int width = c.DefaultWidthPercent.trimmed().toInt(&ok);
         columns.push_back({c.SectionKey, c.TableKey, c.ColumnKey, QString(u'0' + c.ColumnKind).trimmed().toInt(),
-                           c.Dictionary, ok ? width : -1});
+                           c.Dictionary, ok ? width : -1, c.Caption});
     }
     return DocumentLayout(std::move(sections), std::move(fields), std::move(columns));
 }

@@ -20,6 +20,7 @@ struct LayoutField {
     QString key;      // field key
     QString kind;     // field kind as the field table spells it ("Текст", "Таблица", ...)
     QString dictionary;
+    QString caption;
 };
 
 struct LayoutColumn {
@@ -29,6 +30,7 @@ struct LayoutColumn {
     int kind = 0;     // 1, 2 pictures, 3 colour, 10 combo, 20 sub-record
     QString dictionary;
     int widthPercent = -1;
+    QString caption;
 };
 
 // How a field's value is kept in a document file.

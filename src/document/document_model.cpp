@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "app/utilities/quoted_text.h"
 #include "document/text_file.h"
 #include "document/texts.h"
+#include "platform/cp1251.h"
 
 namespace {
 
@@ -423,6 +425,28 @@ QString WriteDocumentText(const DocumentContent& content, const DocumentLayout& 
         add(record);
     }
 
+    ForEachSavedValue(content, layout, [&](const SavedValue& v) {
+        const QString& sectionKey = sections[v.section].key;
+        const QString instance = QString::number(v.instance);
+        const LayoutField& field = fields[v.fieldRow];
+        if (v.gridRow > 0)
+            add({sectionKey, instance, field.key, QString::number(v.gridRow),
+                 columns[v.columnRow].column, v.text});
+        else if (layout.valueForm(v.fieldRow) == ValueForm::Check)
+            add({sectionKey, instance, field.key,
+                 v.text.toUpper() == DocTexts::kTicked ? DocTexts::kTicked : DocTexts::kUnticked});
+        else
+            add({sectionKey, instance, field.key, v.text});
+    });
+    return text;
+}
+
+void ForEachSavedValue(const DocumentContent& content, const DocumentLayout& layout,
+                       const std::function<void(const SavedValue&)>& visit)
+{
+    const auto& fields = layout.fields();
+    const int sectionCount = std::min<int>(int(layout.sections().size()), kMaxSections);
+    const int columnCount = int(layout.columns().size());
     std::vector<std::vector<int>> rowsOfSection(sectionCount);
     for (int row = 0; row < int(fields.size()) && row < kFieldsPerInstance; ++row) {
         const int s = layout.sectionIndex(fields[row].section);
@@ -430,41 +454,59 @@ QString WriteDocumentText(const DocumentContent& content, const DocumentLayout& 
             rowsOfSection[s].push_back(row);
     }
     for (int s = 0; s < sectionCount; ++s) {
-        const QString& sectionKey = sections[s].key;
         for (int i = 1; i <= std::clamp(content.counts[s], 0, kMaxInstances); ++i) {
             if (!content.isAdded(i, s))
                 continue;
-            const QString instance = QString::number(i);
             for (const int row : rowsOfSection[s]) {
                 const int element = ElementOf(i, row);
-                const LayoutField& field = fields[row];
                 const ValueForm form = layout.valueForm(row);
                 if (form == ValueForm::Table) {
                     const auto grid = content.grids.find(element);
-                    const int first = layout.firstColumnRow(field.key);
+                    const int first = layout.firstColumnRow(fields[row].key);
                     if (grid == content.grids.end() || first < 0)
                         continue;
                     for (int r = 1; r <= grid->second.rowCount(); ++r) {
                         const QStringList& cells = grid->second.rows[r - 1];
-                        for (int c = 1; c <= cells.size() && first + c - 1 < int(columns.size()); ++c)
+                        for (int c = 1; c <= cells.size() && first + c - 1 < columnCount; ++c)
                             if (!cells[c - 1].isEmpty())
-                                add({sectionKey, instance, field.key, QString::number(r),
-                                     columns[first + c - 1].column, cells[c - 1]});
+                                visit({s, i, row, r, first + c - 1, cells[c - 1]});
                     }
                     continue;
                 }
                 const auto value = content.values.find(element);
-                if (form == ValueForm::None || value == content.values.end())
-                    continue;
-                if (form == ValueForm::Check)
-                    add({sectionKey, instance, field.key,
-                         value->second.toUpper() == DocTexts::kTicked ? DocTexts::kTicked : DocTexts::kUnticked});
-                else
-                    add({sectionKey, instance, field.key, value->second});
+                if (form != ValueForm::None && value != content.values.end())
+                    visit({s, i, row, 0, -1, value->second});
             }
         }
     }
-    return text;
+}
+
+QStringList FieldsBeyondWindows1251(const DocumentContent& content, const DocumentLayout& layout)
+{
+    const auto caption = [](QString text) {
+        // A leading "!" marks a required field; the name is what follows.
+        text = text.trimmed();
+        while (text.startsWith(u'!'))
+            text = text.mid(1).trimmed();
+        return text;
+    };
+    QStringList names;
+    QSet<QString> named;
+    ForEachSavedValue(content, layout, [&](const SavedValue& v) {
+        if (FitsWindows1251(v.text))
+            return;
+        const LayoutSection& section = layout.sections()[v.section];
+        const LayoutField& field = layout.fields()[v.fieldRow];
+        QString name = section.tabName + (v.instance > 1 ? QStringLiteral(" (%1)").arg(v.instance) : QString())
+                       + QStringLiteral(": ") + caption(field.caption);
+        if (v.gridRow > 0)
+            name += DocTexts::kCellOfTable.arg(v.gridRow).arg(caption(layout.columns()[v.columnRow].caption));
+        if (!named.contains(name)) {
+            named.insert(name);
+            names.append(name);
+        }
+    });
+    return names;
 }
 
 std::optional<QStringList> ReadDocumentLines(const QString& path)

@@ -109,6 +109,26 @@ QString NormalizeLineBreaks(const QString& text);
 // The whole file text (CR LF line ends) that reads back into the same content.
 QString WriteDocumentText(const DocumentContent& content, const DocumentLayout& layout);
 
+// One value the document file holds: a field's value of an added instance,
+// or a table cell that holds text (gridRow from 1; columnRow the cell's row
+// of the column table, -1 for a field's value).
+struct SavedValue {
+    int section = 0;
+    int instance = 0;
+    int fieldRow = 0;
+    int gridRow = 0;
+    int columnRow = -1;
+    const QString& text;
+};
+// Every value the file written from the content holds, in the writer's order.
+void ForEachSavedValue(const DocumentContent& content, const DocumentLayout& layout,
+                       const std::function<void(const SavedValue&)>& visit);
+// The fields whose values hold characters Windows-1251 lacks (a saved file
+// would hold "?" in their place), each named once as the user finds it: the
+// tab's caption, the field's caption and, for a table, the cell's row and
+// column.
+QStringList FieldsBeyondWindows1251(const DocumentContent& content, const DocumentLayout& layout);
+
 // Reads a document file's lines (Windows-1251, CR LF or LF); nothing when the
 // file cannot be read.
 std::optional<QStringList> ReadDocumentLines(const QString& path);

@@ -78,6 +78,32 @@ QString DocumentSession::oneFolderForName() const
 
 bool DocumentSession::Открыть(const QString& path)
 {
+    if (!readDocument(path, path))
+        return false;
+    m_window.setNameBox(DocumentBoxName(path, m_window.programFolder()));
+    m_window.refreshExportParameters();
+    m_window.setModified(false);
+    ПоследнийФайл();
+    m_window.setStatus(DocTexts::kOpened);
+    if (!ParentFolder(path).isEmpty())
+        m_window.setLastDocumentFolder(ParentFolder(path));
+    if (oneFolder())
+        m_window.setNameBox(BaseNamePart(path));
+    return true;
+}
+
+bool DocumentSession::OpenUnnamed(const QString& path)
+{
+    if (!readDocument(path, QString()))
+        return false;
+    m_window.refreshExportParameters();
+    m_window.setModified(true);
+    m_window.setStatus(DocTexts::kOpened);
+    return true;
+}
+
+bool DocumentSession::readDocument(const QString& path, const QString& documentFile)
+{
     m_window.setStatus(DocTexts::kOpening + path);
     auto refuse = [this](const QString& message) {
         m_window.setStatus(DocTexts::kNotOpened);
@@ -122,19 +148,9 @@ bool DocumentSession::Открыть(const QString& path)
     if (versionRow >= 0)
         parsed.content.values[versionRow] = SchemaVersionText(version);
 
-    m_mainSFile = path;
+    m_mainSFile = documentFile;
     m_window.clearComputedValues();
     m_window.showContent(parsed.content);
-
-    m_window.setNameBox(DocumentBoxName(path, m_window.programFolder()));
-    m_window.refreshExportParameters();
-    m_window.setModified(false);
-    ПоследнийФайл();
-    m_window.setStatus(DocTexts::kOpened);
-    if (!ParentFolder(path).isEmpty())
-        m_window.setLastDocumentFolder(ParentFolder(path));
-    if (oneFolder())
-        m_window.setNameBox(BaseNamePart(path));
     return true;
 }
 
@@ -164,15 +180,26 @@ void DocumentSession::СоздатьФайл()
     // A new document starts without the computed values of the previous one.
     m_window.clearComputedValues();
     m_window.showContent(content);
-    m_mainSFile.clear();
-
-    const QString program = m_window.programFolder();
-    const QString folder = NewDocumentFolder(m_window.fieldText(DocTexts::kDocumentFolderField), program);
-    m_window.setNameBox(NewDocumentBoxName(folder, NextFreeDocumentName(folder), program));
+    NameAsNewDocument();
     m_window.tickVersionMenu(SchemaVersionText(version));
     m_window.setModified(false);
     m_window.refreshExportParameters();
     m_window.setStatus(DocTexts::kCreated);
+}
+
+void DocumentSession::NameAsNewDocument()
+{
+    m_mainSFile.clear();
+    const QString program = m_window.programFolder();
+    // In one-folder mode a bare name is saved into the register's folder: the
+    // name must be free there, or the first save would replace a file.
+    const QString saveFolder = oneFolder() ? oneFolderForName() : QString();
+    if (!saveFolder.isEmpty()) {
+        m_window.setNameBox(NextFreeDocumentName(saveFolder));
+        return;
+    }
+    const QString folder = NewDocumentFolder(m_window.fieldText(DocTexts::kDocumentFolderField), program);
+    m_window.setNameBox(NewDocumentBoxName(folder, NextFreeDocumentName(folder), program));
 }
 
 bool DocumentSession::SaveDocumentCommand() { return WriteDocument(m_window.nameBox().trimmed()); }
@@ -221,10 +248,31 @@ bool DocumentSession::SaveDocumentAs()
     return true;
 }
 
+bool DocumentSession::confirmCodePage(const DocumentContent& content, const DocumentLayout& layout)
+{
+    constexpr qsizetype kNamesShown = 15;
+    const QStringList fields = FieldsBeyondWindows1251(content, layout);
+    if (fields.isEmpty())
+        return true;
+    QStringList lines{DocTexts::kBeyondCodePage};
+    lines += fields.mid(0, kNamesShown);
+    if (fields.size() > kNamesShown)
+        lines << DocTexts::kBeyondCodePageMore.arg(fields.size() - kNamesShown);
+    lines << QString() << DocTexts::kBeyondCodePageQuestion;
+    if (MsgBox(lines.join(QStringLiteral("\r\n")), Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2) == Msg::Yes)
+        return true;
+    m_window.setStatus(DocTexts::kNotSaved);
+    return false;
+}
+
 bool DocumentSession::writeDocumentFile(const QString& path)
 {
+    const DocumentLayout layout = m_window.layout();
+    const DocumentContent& content = m_window.content();
+    if (!confirmCodePage(content, layout))
+        return false;
     QString error;
-    if (SaveDocumentFile(path, m_window.content(), m_window.layout(), &error))
+    if (SaveDocumentFile(path, content, layout, &error))
         return true;
     m_window.setStatus(DocTexts::kNotSaved);
     MsgBox(DocTexts::kSaveError + path + u' ' + error + DocTexts::kSaveErrorTail, Msg::OkOnly | Msg::Exclamation);

@@ -74,8 +74,15 @@ public:
     // Form1.Открыть: true when the document was read. A file that fails the
     // checks or cannot be read leaves the open document and its name as they were.
     bool Открыть(const QString& path);
+    // Reads a document as the start of a new one (the version switch's
+    // template): the document takes no name, file, recent entry or folder
+    // from the file it was read from, and counts as modified.
+    bool OpenUnnamed(const QString& path);
     // Form1.СоздатьФайл.
     void СоздатьФайл();
+    // The name a new document gets: the first "Реестр N" free in the folder
+    // its first save writes to; the document has no file yet.
+    void NameAsNewDocument();
     // The Save command; true when the file was written.
     bool SaveDocumentCommand();
     // Form1.WriteDocument: writes the document under a name; a failure is
@@ -102,6 +109,13 @@ public:
 
 private:
     bool oneFolder() const;
+    // Reads and shows the document of `path`; the open document's file
+    // becomes `documentFile`. False (with the reader's message) when the file
+    // is refused: nothing changes then.
+    bool readDocument(const QString& path, const QString& documentFile);
+    // Names the fields whose characters the file cannot hold and lets the
+    // user decide; false when the save is not to happen.
+    bool confirmCodePage(const DocumentContent& content, const DocumentLayout& layout);
     // Writes the document to the path; reports a failure.
     bool writeDocumentFile(const QString& path);
     // What follows a written document: its file, the change mark, the recent

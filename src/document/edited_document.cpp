@@ -5,18 +5,8 @@
 
 #include "definition/element_addressing.h"
 #include "definition/field_kinds.h"
+#include "document/snapshot_document.h"
 #include "document/texts.h"
-
-namespace {
-bool HoldsData(const GridContent& grid)
-{
-    for (const QStringList& row : grid.rows)
-        for (const QString& cell : row)
-            if (!cell.isEmpty() && cell != u'-')
-                return true;
-    return false;
-}
-}  // namespace
 
 EditedDocument::EditedDocument(SectionInstanceTable& instances, CalculatedValueStore& computed)
     : m_instances(instances), m_computed(computed)
@@ -262,7 +252,8 @@ void EditedDocument::clearInstance(int section, int instance)
         switch (m_layout.valueForm(row)) {
         case ValueForm::Date: setValue(element, defaultValue(row)); break;
         case ValueForm::Table:
-            if (const GridContent* g = grid(element); g && HoldsData(*g))
+            // A "-" is data here: only a grid without any text is left as it is.
+            if (const GridContent* g = grid(element); g && !IsGridContentEmpty(*g))
                 setGrid(element, emptyGrid(row));
             break;
         case ValueForm::Text:

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 #include "app/utilities/quoted_text.h"
 #include "document/document_model.h"
 #include "document/text_file.h"
@@ -90,6 +92,26 @@ QString FieldListsText(const std::vector<ListFieldValues>& fields)
             write(field, value);
     }
     return text;
+}
+
+std::vector<ListFieldValues> WithKeptFieldLists(std::vector<ListFieldValues> fields,
+                                                const std::vector<ListRecord>& oldRecords)
+{
+    const auto same = [](const ListFieldValues& field, const ListRecord& record) {
+        return field.section.compare(record.keys.value(0), Qt::CaseInsensitive) == 0
+               && field.key.compare(record.keys.value(1), Qt::CaseInsensitive) == 0;
+    };
+    for (const ListRecord& record : oldRecords) {
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const ListFieldValues& f) { return same(f, record); });
+        if (it == fields.end()) {
+            fields.push_back({record.keys.value(0), record.keys.value(1), {}, {}, false});
+            it = fields.end() - 1;
+        } else if (it->offered) {
+            continue;
+        }
+        it->instance1Items.append(record.value);
+    }
+    return fields;
 }
 
 QString ColumnListsText(std::vector<ListColumnValues>& columns)

@@ -31,13 +31,22 @@ std::optional<std::vector<ListRecord>> ParseFieldLists(const QString& text);
 std::optional<std::vector<ListRecord>> ParseColumnLists(const QString& text);
 
 // A list field of the main editor: its keys, the items of its combo box in
-// instance 1, and its text in every added instance.
+// instance 1, and its text in every added instance. `offered` is false for a
+// field whose section has no instance 1: the document then holds none of its
+// remembered values.
 struct ListFieldValues {
     QString section;
     QString key;
     QStringList instance1Items;
     QStringList instanceTexts;
+    bool offered = true;
 };
+// What a save writes besides the fields the document offered: a field not
+// offered keeps the values the old file remembers for it, and the old file's
+// records of fields that are no list field here (another version's) follow
+// at the end, as they stood.
+std::vector<ListFieldValues> WithKeptFieldLists(std::vector<ListFieldValues> fields,
+                                                const std::vector<ListRecord>& oldRecords);
 // The whole field-lists file: each value once per field, trimmed, never
 // empty or "-".
 QString FieldListsText(const std::vector<ListFieldValues>& fields);

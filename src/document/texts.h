@@ -69,6 +69,15 @@ inline const QString kSaveQuestion = QStringLiteral(
     "Да - сохранить изменения, Нет - не сохранять изменения, Отмена - вернуться к документу.");
 inline const QString kSaveError = QStringLiteral("Возникла ошибка при сохранении файла: ");
 inline const QString kSaveErrorTail = QStringLiteral(" Файл не был сохранен.");
+// The characters the document file cannot hold: the fields that hold them,
+// one a line, between the two texts.
+inline const QString kBeyondCodePage = QStringLiteral(
+    "Следующие поля содержат символы, которые нельзя сохранить в файле документа (кодировка Windows-1251). "
+    "В файле они будут заменены знаком \"?\":");
+inline const QString kBeyondCodePageMore = QStringLiteral("и другие поля (еще %1)");
+inline const QString kBeyondCodePageQuestion = QStringLiteral(
+    "Сохранить файл? \"Да\" - сохранить с заменой символов, \"Нет\" - не сохранять и вернуться к документу.");
+inline const QString kCellOfTable = QStringLiteral(", строка %1, графа \"%2\"");
 
 // Open dialog.
 inline const QString kOpenTitle = QStringLiteral("Открыть");

@@ -64,6 +64,14 @@ QString FromWindows1251(QByteArrayView bytes)
     return text;
 }
 
+bool FitsWindows1251(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() != 0 && CharToByte(c.unicode()) == 0)
+            return false;
+    return true;
+}
+
 QByteArray ToWindows1251(QStringView text)
 {
     QByteArray bytes;

@@ -17,6 +17,10 @@ QString FromWindows1251(QByteArrayView bytes);
 // becomes one "?").
 QByteArray ToWindows1251(QStringView text);
 
+// True when the page holds every character of the text (nothing would
+// become "?").
+bool FitsWindows1251(QStringView text);
+
 // One byte to its character, and one character (a code point) to its byte:
 // -1 when the page has none. For code that converts as it goes.
 char16_t Windows1251Char(unsigned char byte);

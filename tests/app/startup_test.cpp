@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/texts.h"
+#include "platform/app_settings.h"
 #include "platform/registry_store.h"
 #include "support/scripted_asker.h"
 
@@ -63,6 +64,8 @@ TEST(Startup, RunsItsStepsInOrder)
 
 TEST(Startup, MainShowsTheSplashThenRegistersTheTypeAndShowsTheMainWindow)
 {
+    // No tips window: its first activation would show it in a later case's event loop.
+    SaveAppSetting(QStringLiteral("Settings"), QStringLiteral("ShowOnStart"), QStringLiteral("0"));
     // Close the splash with a key as soon as it is up.
     bool splashSeen = false;
     QTimer::singleShot(0, [&splashSeen] {
@@ -84,6 +87,10 @@ TEST(Startup, MainShowsTheSplashThenRegistersTheTypeAndShowsTheMainWindow)
     EXPECT_EQ(mainWindow->windowTitle(),
               DocDefaultName + QStringLiteral(" 1 - ") + AppTitle + QLatin1Char(' ') + ProgramVersionText());
     mainWindow->close();
+    // The window goes, and so does the end of the program its closing asked for:
+    // later cases run event loops of their own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 }
 
 TEST(Splash, ClosesByItselfAfterOneSecond)

@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/settings_keys.h"
 #include "app/shared_state.h"
 #include "app/twips.h"
 #include "dialogs/print_dialogs.h"
 #include "dialogs/texts.h"
+#include "platform/app_settings.h"
 #include "print_fixture.h"
 #include "support/qt_printers.h"
 #include "support/scripted_asker.h"
@@ -88,6 +90,8 @@ TEST(PrintDialogs, FewBoxesKeepTheNarrowWindowAndCancelWritesNothing)
 
 TEST(PrintDialogs, SheetModeOffersCheckedSheetsAndTheEmptySheetsChoice)
 {
+    // The dialog starts from the remembered choice of empty sheets.
+    SaveAppSetting(SettingsSection::User, SettingsKey::IsPust, QString());
     frmUrDial dialog(3, QString());
     dialog.show();
     EXPECT_EQ(dialog.Frame1->title(), PrintText::ChooseSheets);
@@ -103,6 +107,7 @@ TEST(PrintDialogs, SheetModeOffersCheckedSheetsAndTheEmptySheetsChoice)
     EXPECT_TRUE(PrintEmptySheets);
     frmUrDial again(1, QString());
     EXPECT_TRUE(again.Check1->isChecked());
+    SaveAppSetting(SettingsSection::User, SettingsKey::IsPust, QString());
 }
 
 TEST(PrintDialogs, JoiningOffersFoundFilesOrRefuses)

@@ -182,9 +182,12 @@ TEST(SupportLetter, TellsTheOutcomeOfASending)
                       c.message + QStringLiteral("\n\nПричина: the reason"));
         }
     }
-    // Incomplete settings are named, and nothing claims success.
+    // Incomplete settings are named, and nothing claims success (the settings
+    // of the other cases are not these).
     SaveAppSetting(SettingsSection::Mail, SettingsKey::SmtpServer, QStringLiteral("smtp.example.org"));
     SaveAppSetting(SettingsSection::Mail, SettingsKey::SendPassword, QStringLiteral("secret"));
+    SaveAppSetting(SettingsSection::Mail, SettingsKey::SendUserName, QString());
+    SaveAppSetting(SettingsSection::Mail, SettingsKey::SupportMailbox, QString());
     const LetterSendOutcome o = OutcomeOfSending({MailError::NotConfigured, {}});
     EXPECT_TRUE(o.message.contains(QStringLiteral("sendusername, supportmailbox"))) << o.message.toStdString();
     EXPECT_FALSE(o.message.contains(QStringLiteral("secret")));

@@ -145,6 +145,7 @@ TEST(ClassifierSearch, PickIndexFollowsTheDictionaryKind)
 TEST(ClassifierSearch, HistoryIsCreatedAppendedOnceAndReadInWindows1251)
 {
     const QString path = ClassifierHistoryPath();
+    QFile::remove(path);  // the program folder is shared by every case of the program
     EXPECT_FALSE(TheFso().FileExists(path));
     EnsureClassifierHistory();
     EXPECT_TRUE(TheFso().FileExists(path));

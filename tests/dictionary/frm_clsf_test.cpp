@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +45,10 @@ void WhenModal(std::function<void(frmClsf&)> action)
         action(*window);
     });
 }
+
+// A search history of this test alone: the file lives in the program folder,
+// which every case of the program shares.
+void StartWithoutHistory() { QFile::remove(ClassifierHistoryPath()); }
 
 QComboBox* LandCombo()
 {
@@ -131,6 +136,7 @@ TEST(FrmClsf, ChoosingWithoutANodeWarnsAndStaysOpen)
 
 TEST(FrmClsf, AcceptingSelectsTheItemAndRecordsTheSearchText)
 {
+    StartWithoutHistory();
     QComboBox* combo = LandCombo();
     combo->setCurrentIndex(0);
     WhenModal([](frmClsf& w) {
@@ -149,6 +155,7 @@ TEST(FrmClsf, AcceptingSelectsTheItemAndRecordsTheSearchText)
 
 TEST(FrmClsf, EnterInTheSearchBoxAcceptsWhileARebuildIsPending)
 {
+    StartWithoutHistory();
     QComboBox* combo = LandCombo();
     WhenModal([](frmClsf& w) {
         w.cmFind->lineEdit()->insert("сады");
@@ -164,6 +171,7 @@ TEST(FrmClsf, EnterInTheSearchBoxAcceptsWhileARebuildIsPending)
 
 TEST(FrmClsf, CancelKeepsTheTextTheComboHadBefore)
 {
+    StartWithoutHistory();
     QComboBox* combo = LandCombo();
     combo->setCurrentIndex(0);  // "Найти..." picked
     WhenModal([](frmClsf& w) { w.bCancel_Click(); });

@@ -144,7 +144,7 @@ TEST(EditedDocument, GridRowsAndCellsFollowTheWrites)
     EXPECT_EQ(m.document.grid(e)->rows, (QList<QStringList>{{"a", "b", "c", "d"}}));
 }
 
-TEST(EditedDocument, ClearingAnInstanceKeepsCheckBoxesCaptionsComputedValuesAndDashGrids)
+TEST(EditedDocument, ClearingAnInstanceKeepsCheckBoxesCaptionsAndComputedValues)
 {
     DocumentContent content = ResetContent(TestLayout());
     content.values[ElementOf(1, kDescription)] = "текст";
@@ -163,7 +163,8 @@ TEST(EditedDocument, ClearingAnInstanceKeepsCheckBoxesCaptionsComputedValuesAndD
     EXPECT_EQ(m.document.value(ElementOf(1, kArea)), "5");
     EXPECT_EQ(m.document.value(kPrintDashes), "НЕТ");
     EXPECT_EQ(m.document.grid(ElementOf(1, kPoints))->rows, (QList<QStringList>{{"", "", "", ""}}));
-    EXPECT_EQ(m.document.grid(ElementOf(1, kFiles))->cell(1, 1), "-");
+    // "-" is data: a grid holding it is emptied too
+    EXPECT_EQ(m.document.grid(ElementOf(1, kFiles))->rows, (QList<QStringList>{{"", ""}}));
 }
 
 TEST(EditedDocument, ListItemsBelongToTheirElementAndGoWithTheDocument)

@@ -17,7 +17,7 @@ DocumentLayout DerivedLayout()
 {
     std::vector<LayoutField> fields;
     auto add = [&](const char* key, const char* kind) {
-        fields.push_back({QStringLiteral("Титульный"), QString::fromUtf8(key), QString::fromUtf8(kind), {}});
+        fields.push_back({QStringLiteral("Титульный"), QString::fromUtf8(key), QString::fromUtf8(kind), {}, {}});
     };
     for (const char* k : kComputed)
         add(k, "Расчет");
@@ -145,7 +145,7 @@ TEST(DerivedValues, EngineerTexts)
 TEST(DerivedValues, WithoutTheKeysNothingChanges)
 {
     DocumentLayout layout({{QStringLiteral("Титульный"), QStringLiteral("Титульный"), true, false}},
-                          {{QStringLiteral("Титульный"), QStringLiteral("ТЛНомер"), QStringLiteral("Текст"), {}}}, {});
+                          {{QStringLiteral("Титульный"), QStringLiteral("ТЛНомер"), QStringLiteral("Текст"), {}, {}}}, {});
     DocumentContent content;
     content.setAdded(1, 0, true);
     content.values[0] = QStringLiteral("x");

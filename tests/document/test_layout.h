@@ -13,7 +13,7 @@ inline DocumentLayout TestLayout()
         {QStringLiteral("Участки"), QStringLiteral("Объекты"), true, true},
     };
     auto f = [](const char16_t* s, const char16_t* k, const char16_t* kind) {
-        return LayoutField{QString::fromUtf16(s), QString::fromUtf16(k), QString::fromUtf16(kind), {}};
+        return LayoutField{QString::fromUtf16(s), QString::fromUtf16(k), QString::fromUtf16(kind), {}, {}};
     };
     std::vector<LayoutField> fields = {
         f(u"Титульный", u"МПВерсияXML", u"Текст"),        // 0
@@ -42,7 +42,7 @@ inline DocumentLayout TestLayout()
         f(u"Настройки", u"МПВсеФайлыОдинПуть", u"ГалочкаНет"),  // 23
     };
     auto c = [](const char16_t* s, const char16_t* t, const char16_t* k, int kind, int width) {
-        return LayoutColumn{QString::fromUtf16(s), QString::fromUtf16(t), QString::fromUtf16(k), kind, {}, width};
+        return LayoutColumn{QString::fromUtf16(s), QString::fromUtf16(t), QString::fromUtf16(k), kind, {}, width, {}};
     };
     std::vector<LayoutColumn> columns = {
         c(u"Документы", u"XMLДопФайлы", u"Файл", 0, 60),   // 0

@@ -84,7 +84,8 @@ public:
         m_cols = std::max(1, n);
         for (auto& r : m_cells)
             r.resize(m_cols);
-        m_widths.resize(m_cols);
+        // Columns have a width, as the grid widget gives them; tests hide one by setting 0.
+        m_widths.resize(m_cols, kDefaultColumnWidth);
         m_cursor.clamp(rows(), cols());
     }
     int row() const override { return m_cursor.row; }
@@ -169,6 +170,7 @@ public:
 private:
     bool in(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < m_cols; }
     QList<QList<Cell>> m_cells;
+    static constexpr double kDefaultColumnWidth = 1000;
     QList<double> m_widths;
     int m_cols = 1;
     bool m_redraw = true;

@@ -20,11 +20,11 @@ DocumentLayout LayoutOf(const DocumentDefinition& def)
                             def.Sections.SeveralInstances[s]});
     std::vector<LayoutField> fields;
     for (const FieldDefinition& f : def.Fields)
-        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary});
+        fields.push_back({f.SectionKey, f.FieldKey, f.Kind, f.Dictionary, f.Caption});
     std::vector<LayoutColumn> columns;
     for (const ColumnDefinition& c : def.Columns)
         columns.push_back({c.SectionKey, c.TableKey, c.ColumnKey, c.ColumnKind.toInt(), c.Dictionary,
-                           c.WidthPercent.toInt()});
+                           c.WidthPercent.toInt(), c.Caption});
     return DocumentLayout(std::move(sections), std::move(fields), std::move(columns));
 }
 }  // namespace

@@ -59,3 +59,19 @@ QString SqueezeSpaces(QStringView text)
     s.replace(QLatin1Char('*'), QLatin1Char(' '));
     return CollapseSpaceRuns(TrimBlanks(s));
 }
+
+qsizetype LimitedLength(QStringView text, bool lineBreaksAsTwo)
+{
+    return text.size() + (lineBreaksAsTwo ? text.count(QLatin1Char('\n')) : 0);
+}
+
+QString FittingInsertion(QStringView inserted, qsizetype room, bool lineBreaksAsTwo)
+{
+    qsizetype taken = 0;
+    for (qsizetype used = 0; taken < inserted.size(); ++taken) {
+        used += lineBreaksAsTwo && inserted[taken] == QLatin1Char('\n') ? 2 : 1;
+        if (used > room)
+            break;
+    }
+    return inserted.left(taken).toString();
+}

@@ -19,3 +19,10 @@ QString CleanFieldText(QStringView text, bool dashMeansEmpty);
 // Every "*" made a space, trimmed, runs of spaces made one. Window captions
 // are compared through it.
 QString SqueezeSpaces(QStringView text);
+
+// Of a text typed or pasted into a box held to a maximum length, the front
+// part that fits into `room` more characters (none when room is 0 or less).
+// With lineBreaksAsTwo an LF counts as the CR LF a saved value gives it.
+QString FittingInsertion(QStringView inserted, qsizetype room, bool lineBreaksAsTwo = false);
+// The length a maximum length holds a text to, counted as FittingInsertion does.
+qsizetype LimitedLength(QStringView text, bool lineBreaksAsTwo = false);

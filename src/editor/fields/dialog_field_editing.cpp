@@ -81,6 +81,7 @@ void DialogFieldEditing::setScrollValue(int value) { m_dialog.VS1->setValue(valu
 void DialogFieldEditing::runEditCommand() { m_dialog.Toolbar1_ButtonClick(QStringLiteral("keyRed")); }
 void DialogFieldEditing::openUserManual() { m_dialog.Комманда2_Click(); }
 bool& DialogFieldEditing::gridWritesFlag() { return m_dialog.SuppressGridEventsM; }
+int DialogFieldEditing::gridBeingEditedElement() const { return m_dialog.FGIndexM; }
 
 bool DialogFieldEditing::searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore)
 {

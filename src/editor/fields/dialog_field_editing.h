@@ -44,6 +44,7 @@ public:
 
 protected:
     bool& gridWritesFlag() override;
+    int gridBeingEditedElement() const override;
 
 private:
     const FieldDefinition* fieldOf(int element) const;

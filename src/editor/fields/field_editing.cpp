@@ -121,25 +121,43 @@ void FieldEditing::insertIntoText(QWidget* control, const QString& symbol)
     } else if (auto* grid = dynamic_cast<Grid*>(control)) {
         // A grid has no caret: the symbol goes in front of the current cell's text.
         grid->setTextMatrix(grid->row(), grid->col(), symbol + grid->textMatrix(grid->row(), grid->col()));
+        markModified();
+        refreshTitle();
     }
     if (control)
         control->setFocus();
 }
 
-bool FieldEditing::insertIntoBlock(Grid& grid, const QString& symbol)
+Grid* FieldEditing::gridBeingEdited() const
+{
+    const int element = gridBeingEditedElement();
+    return element >= 0 ? dynamic_cast<Grid*>(elementControl(element, 0)) : nullptr;
+}
+
+bool FieldEditing::insertIntoBlock(Grid& grid, const QString& symbol, bool fromGrid)
 {
     const CellBlock b = OrderedBlock(grid.row(), grid.col(), grid.rowSel(), grid.colSel());
+    bool& suppress = gridWritesFlag();
+    // The block is selected in order without the cell events: no cell editor
+    // is committed or laid over a cell by the move.
     const auto select = [&] {
+        const bool suppressed = suppress;
+        suppress = true;
         grid.setRow(b.firstRow);
         grid.setCol(b.firstCol);
         grid.setRowSel(b.lastRow);
         grid.setColSel(b.lastCol);
+        suppress = suppressed;
     };
-    select();
-    hideCellEditors();
+    // A cell editor that has the focus keeps its cell: on No it takes the
+    // symbol itself and writes it into that cell when it is left.
+    if (fromGrid) {
+        select();
+        hideCellEditors();
+    }
     if (b.cellCount() <= 1 || MsgBox(SymbolTexts::BlockQuestion, Msg::YesNo | Msg::Question) != Msg::Yes)
         return false;
-    bool& suppress = gridWritesFlag();
+    hideCellEditors();
     suppress = true;
     for (int r = b.firstRow; r <= b.lastRow; ++r) {
         for (int c = b.firstCol; c <= b.lastCol; ++c) {
@@ -160,12 +178,18 @@ void FieldEditing::ВставитьСИМВ(const QString& symbol)
     QWidget* active = activeControl();
     if (!active)
         return;
-    switch (SymbolTargetOf(active->objectName())) {
+    const SymbolTarget target = SymbolTargetOf(active->objectName());
+    switch (target) {
     case SymbolTarget::Ignored:
         return;
-    case SymbolTarget::Text:
-        insertIntoText(active, symbol);
+    case SymbolTarget::Text: {
+        // A block left selected in the grid being edited is offered first.
+        Grid* edited = gridBeingEdited();
+        const bool block = edited && (edited->row() != edited->rowSel() || edited->col() != edited->colSel());
+        if (!block || !insertIntoBlock(*edited, symbol, false))
+            insertIntoText(active, symbol);
         break;
+    }
     case SymbolTarget::DatePicker: {
         // A symbol is no date: the picker keeps its value.
         auto* picker = qobject_cast<QDateTimeEdit*>(active);
@@ -174,17 +198,20 @@ void FieldEditing::ВставитьСИМВ(const QString& symbol)
             picker->setDate(date);
         break;
     }
-    case SymbolTarget::Grid: {
-        auto* grid = dynamic_cast<Grid*>(active);
+    case SymbolTarget::Grid:
+    case SymbolTarget::GridBeingEdited: {
+        // The grid itself, or the style editor over a cell of the grid being
+        // edited: the block of the grid, or the focused control's own text.
+        const bool fromGrid = target == SymbolTarget::Grid;
+        Grid* grid = fromGrid ? dynamic_cast<Grid*>(active) : gridBeingEdited();
         if (!grid) {
             setStatusText(SymbolTexts::NotInserted);
             return;
         }
-        if (!insertIntoBlock(*grid, symbol))
+        if (!insertIntoBlock(*grid, symbol, fromGrid))
             insertIntoText(active, symbol);
         break;
     }
-    case SymbolTarget::GridBeingEdited:
     case SymbolTarget::None:
         setStatusText(SymbolTexts::NotInserted);
         return;

@@ -48,6 +48,9 @@ protected:
     // The window's flag that keeps the grids' own events out of the
     // program's writes (SuppressGridEvents, the dialog's SuppressGridEventsM).
     virtual bool& gridWritesFlag() = 0;
+    // The grid whose cell editor was used last (FGIndex, the dialog's
+    // FGIndexM), -1 when there is none.
+    virtual int gridBeingEditedElement() const = 0;
 
     void setFieldText(int element, const QString& text);
     // The buttons both windows have alike: the print-template chooser and
@@ -61,7 +64,13 @@ private:
     void chooseFont(int element);
     void chooseColour(int element);
     void insertIntoText(QWidget* control, const QString& symbol);
-    bool insertIntoBlock(Grid& grid, const QString& symbol);
+    // The grid being edited, when it is on show.
+    Grid* gridBeingEdited() const;
+    // The symbol into every cell of the grid's selected block after the
+    // question; false when the block is one cell or the answer is No (the
+    // symbol then goes into the focused control's text). fromGrid: the grid
+    // itself has the focus, and its cell editors go away first.
+    bool insertIntoBlock(Grid& grid, const QString& symbol, bool fromGrid);
 
     QWidget* m_window;
     EditorFieldWorkers m_workers;

@@ -87,6 +87,11 @@ DocumentDefinition& Form1FieldEditing::definition() { return m_form.definition()
 const std::vector<FieldDefinition>& Form1FieldEditing::fields() const { return m_form.definition().Fields; }
 
 bool& Form1FieldEditing::gridWritesFlag() { return SuppressGridEvents; }
+int Form1FieldEditing::gridBeingEditedElement() const
+{
+    const GridEditor* grids = GridEditingOf(m_form);
+    return grids ? grids->FGIndex : -1;
+}
 
 bool Form1FieldEditing::searchDictionary(QComboBox* combo, const FieldDefinition& field, const QString& textBefore)
 {

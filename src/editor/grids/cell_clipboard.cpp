@@ -1,5 +1,7 @@
 #include "editor/grids/cell_clipboard.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 #include "app/asker.h"
@@ -78,16 +80,30 @@ QString CopyGridSelectionText(const Grid& grid, const std::function<QString()>& 
 
 bool IsCellBlock(const QString& text)
 {
-    return text.contains(kCrLf) || text.contains(QLatin1Char('\t'));
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t'));
 }
 
 CellBlock ReadCellBlock(const QString& text)
 {
     CellBlock block;
-    block.lines = text.split(kCrLf);
+    // Programs of other systems end their lines in LF alone; the line break
+    // after the last row, which spreadsheets add, starts no row of its own.
+    static const QRegularExpression kLineBreak(QStringLiteral("\r?\n"));
+    block.lines = text.split(kLineBreak);
+    if (block.lines.size() > 1 && block.lines.last().isEmpty())
+        block.lines.removeLast();
     block.nRows = static_cast<int>(block.lines.size());
     block.nCols = static_cast<int>(block.lines.first().count(QLatin1Char('\t'))) + 1;
     return block;
+}
+
+std::vector<int> PasteColumns(const Grid& grid, int left)
+{
+    std::vector<int> columns;
+    for (int c = std::max(left, 1); c < grid.cols(); ++c)
+        if (grid.colWidth(c) > 0)
+            columns.push_back(c);
+    return columns;
 }
 
 bool PasteIntoGrid(EditingGrid& grid, const QString& text, GridCommandHost& host)
@@ -96,35 +112,39 @@ bool PasteIntoGrid(EditingGrid& grid, const QString& text, GridCommandHost& host
     const SelectionRect sel = OrderedSelection(grid, true);
     SetGridSelection(grid, sel.top, sel.left, sel.bottom, sel.right);
 
+    // A block fills the columns that show: hidden ones (a sub-record's
+    // fragment among them) keep their text and take no cell of the block.
+    const std::vector<int> columns = PasteColumns(grid, sel.left);
+    const int available = static_cast<int>(columns.size());
+    const int selCols = static_cast<int>(std::count_if(columns.begin(), columns.end(), [&](int c) { return c <= sel.right; }));
     const CellBlock block = ReadCellBlock(text);
     int nRows = block.nRows, nCols = block.nCols;
     int repR = sel.rows() > nRows ? sel.rows() / nRows : 1;
-    int repC = sel.cols() > nCols ? sel.cols() / nCols : 1;
+    int repC = selCols > nCols ? selCols / nCols : 1;
 
     bool paste = false;
-    if (sel.rows() >= nRows && sel.cols() >= nCols) {
+    if (sel.rows() >= nRows && selCols >= nCols) {
         paste = MsgBox(ClipboardTexts::kPasteIntoSelection, Msg::YesNo | Msg::Question) == Msg::Yes;
     } else {
         const int answer = MsgBox(ClipboardTexts::kWidenSelection, Msg::YesNoCancel | Msg::Question);
         if (answer == Msg::Yes) {
             paste = true;
-            if (sel.left + nCols - 1 > grid.cols() - 1) {
+            if (nCols > available) {
                 paste = MsgBox(ClipboardTexts::kTooFewColumns, Msg::YesNo | Msg::Question) == Msg::Yes;
-                nCols = grid.cols() - sel.left;
+                nCols = available;
             }
         } else if (answer == Msg::No) {
             paste = true;
             nRows = sel.rows();
-            nCols = sel.cols();
+            nCols = selCols;
             repR = repC = 1;
         }
     }
-    if (!paste || nCols < 1) {
+    if (!paste || nCols < 1 || nCols > available) {
         if (host.hideEditors)
             host.hideEditors();
         return false;
     }
-
     for (int i = 0; i < repR; ++i)
         for (int h = 0; h < repC; ++h)
             for (int k = 0; k < nRows; ++k) {
@@ -134,7 +154,7 @@ bool PasteIntoGrid(EditingGrid& grid, const QString& text, GridCommandHost& host
                 if (grid.rows() == rr)
                     grid.setRows(rr + 1);
                 for (int m = 0; m < nCols; ++m) {
-                    const int cc = sel.left + h * nCols + m;
+                    const int cc = columns[size_t(h * nCols + m)];
                     if (m < cells.size()) {
                         QString value = cells[m];
                         value.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -144,11 +164,11 @@ bool PasteIntoGrid(EditingGrid& grid, const QString& text, GridCommandHost& host
                 }
             }
 
-    Cells(grid, sel.top, sel.left);
+    Cells(grid, sel.top, columns.front());
     if (host.renumber)
         host.renumber(grid);
     grid.setRowSel(sel.top + nRows * repR - 1);
-    grid.setColSel(sel.left + nCols * repC - 1);
+    grid.setColSel(columns[size_t(nCols * repC - 1)]);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class EditingGrid;
 class Grid;
@@ -43,17 +44,22 @@ QString CellBlockText(const Grid& grid, const SelectionRect& rect);
 // the focused in-cell editor, or the current cell's text) is the result.
 QString CopyGridSelectionText(const Grid& grid, const std::function<QString()>& oneCellText);
 
-// A paste text is a block when it holds a CR LF pair or a TAB.
+// A paste text is a block when it holds a line break (CR LF or LF) or a TAB.
 bool IsCellBlock(const QString& text);
 
-// A paste text cut into lines at CR LF (empty pieces counted) and the block's
-// width, the cell count of the first line.
+// A paste text cut into lines at CR LF and at LF (empty lines counted, but a
+// line break at the very end starts no line) and the block's width, the cell
+// count of the first line.
 struct CellBlock {
     QStringList lines;
     int nRows = 0;
     int nCols = 1;
 };
 CellBlock ReadCellBlock(const QString& text);
+
+// The columns a block pasted from `left` on fills, in order: the data
+// columns that show (zero-width ones are passed over).
+std::vector<int> PasteColumns(const Grid& grid, int left);
 
 // PasteIntoGrid: the block paste at the grid's selection after the question
 // that fits its shape; rows are added at the end as needed. True when the

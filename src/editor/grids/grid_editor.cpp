@@ -24,6 +24,8 @@
 
 namespace {
 
+const char* const kShownIndexProperty = "shownItemIndex";
+
 const QList<StyleItem>& StyleItemsOf(int member)
 {
     return member == 1 ? PointMarkerItems() : member == 2 ? LineStyleItems() : ColorItems();
@@ -119,7 +121,18 @@ void GridEditor::attachColumnCombo(QComboBox* combo, int index)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->installEventFilter(this);
     combo->setProperty("Index", index);
-    connect(combo, &QComboBox::editTextChanged, this, [this, index] { CmT_Change(index); });
+    // A pick makes its item current before the text follows it: such a text
+    // change is the pick's (CmT_Click), not typing. Every other change of
+    // the text, typed or written by the program, is Change.
+    combo->setProperty(kShownIndexProperty, combo->currentIndex());
+    connect(combo, &QComboBox::currentIndexChanged, this,
+            [combo](int shown) { combo->setProperty(kShownIndexProperty, shown); });
+    connect(combo, &QComboBox::editTextChanged, this, [this, index, combo] {
+        const bool picked = combo->property(kShownIndexProperty).toInt() != combo->currentIndex();
+        combo->setProperty(kShownIndexProperty, combo->currentIndex());
+        if (!picked)
+            CmT_Change(index);
+    });
     connect(combo, &QComboBox::activated, this, [this, index] { CmT_Click(index); });
 }
 
@@ -437,9 +450,7 @@ void GridEditor::limitTyping(const QString& edited)
            && old[old.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
         ++suffix;
     const QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
-    const qsizetype kept = old.size() - (old.size() - prefix - suffix);
-    const qsizetype room = std::max<qsizetype>(0, m_textLimit - kept);
-    const QString taken = inserted.left(room);
+    const QString taken = FittingInsertion(inserted, m_textLimit - prefix - suffix);
     const QString result = old.left(prefix) + taken + old.right(suffix);
     txtEdit->setText(result);
     txtEdit->setCursorPosition(static_cast<int>(prefix + taken.size()));
@@ -466,7 +477,6 @@ void GridEditor::CmT_Change(int index)
         CmT_Click(index);
         return;
     }
-    m_textBeforeChange = g->textMatrix(g->row(), g->col());
     const QString text = combo->currentText();
     const int limit = column ? ColumnMaxLength(column->MaxLength) : -1;
     if (limit >= 0 && text.size() > limit) {
@@ -495,7 +505,7 @@ void GridEditor::CmT_Click(int index)
     if (m_dialog) {
         if (findItem) {
             // The dialog's lists are searched in its own dictionaries.
-            if (m_host.classifierSearch(combo, column->Caption, d, m_textBeforeChange))
+            if (m_host.classifierSearch(combo, column->Caption, d, g->textMatrix(g->row(), g->col())))
                 CmT_Click(index);
             return;
         }
@@ -539,7 +549,8 @@ void GridEditor::CmT_Click(int index)
         }
         if (findItem) {
             SuppressFieldEvents = true;
-            const bool found = m_host.classifierSearch(combo, column->Caption, d, m_textBeforeChange);
+            // The pick wrote nothing: a cancelled search gives the combo the cell's text back.
+            const bool found = m_host.classifierSearch(combo, column->Caption, d, g->textMatrix(g->row(), g->col()));
             SuppressFieldEvents = false;
             // The found item's selection is a pick of its own.
             if (found)

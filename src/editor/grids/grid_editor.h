@@ -177,7 +177,6 @@ private:
     QString m_lastText;
     bool m_deleteKeyDeclined = false;  // for the Delete key being handled now
     bool m_filling = false;         // entry fills a combo: no write-through
-    QString m_textBeforeChange;     // the cell's text before the last combo change
     // The window's column combos; they go with every new document.
     std::vector<std::pair<QPointer<QComboBox>, int>> m_columnCombos;
     void writeCell(EditingGrid& g, int row, int col, const QString& text);

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include "app/program_folder.h"
 #include "app/shared_state.h"
@@ -356,7 +358,8 @@ void Form1DocumentWindow::documentSaved()
             continue;
         const int count = SectionInstances.count(s);
         if (fields[row].kind.trimmed().toUpper() == QStringLiteral("КОМБО") && fields[row].dictionary.isEmpty()) {
-            ListFieldValues list{fields[row].section, fields[row].key, document.listItems(row), {}};
+            ListFieldValues list{fields[row].section, fields[row].key, document.listItems(row), {},
+                                 SectionInstances.added(s, 1)};
             for (int i = 1; i <= count; ++i)
                 if (SectionInstances.added(s, i))
                     list.instanceTexts.append(document.value(ElementOf(i, row)));
@@ -378,7 +381,12 @@ void Form1DocumentWindow::documentSaved()
             measured.push_back(std::move(table));
         }
     }
-    RewriteWithBackup(JoinPath(program, FieldListsFileName(schemaVersion())), FieldListsText(listFields));
+    // The values remembered for fields this document does not offer stay.
+    const QString listsPath = JoinPath(program, FieldListsFileName(schemaVersion()));
+    const auto oldLists = ReadAnsiFile(listsPath);
+    const auto oldRecords = oldLists ? ParseFieldLists(*oldLists) : std::nullopt;
+    RewriteWithBackup(listsPath, FieldListsText(WithKeptFieldLists(std::move(listFields),
+                                                                   oldRecords.value_or(std::vector<ListRecord>{}))));
 
     std::vector<ListColumnValues> listColumns;
     const auto& columns = layout.columns();
@@ -431,6 +439,22 @@ QHash<const Form1*, DocumentSession*>& Sessions()
     static QHash<const Form1*, DocumentSession*> sessions;
     return sessions;
 }
+
+// The templates ship inside the program: the reader gets a copy on disk, in
+// a folder of this run.
+std::optional<QString> CopyOfVersionTemplate(int version)
+{
+    static QTemporaryDir folder;
+    QFile source(Form1::VersionTemplatePath(version));
+    if (!folder.isValid() || !source.exists())
+        return std::nullopt;
+    const QString path = folder.filePath(Form1::VersionTemplatePath(version).section(QLatin1Char('/'), -1));
+    QFile::remove(path);
+    if (!source.copy(path))
+        return std::nullopt;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
 }  // namespace
 
 void ПоследнийФайл(Form1& window)
@@ -454,7 +478,12 @@ void InstallDocumentServices(Form1& form)
     s.openDocument = [session](const QString& path) { return session->Открыть(path); };
     s.askSaveDocument = [session] { return session->СохранитьСпросить(); };
     s.openDocumentCommand = [session] { session->OpenDocumentCommand(); };
-    s.saveDocumentCommand = [session] { session->SaveDocumentCommand(); };
+    s.saveDocumentCommand = [session] { return session->SaveDocumentCommand(); };
+    s.openVersionTemplate = [session](int version) {
+        const std::optional<QString> copy = CopyOfVersionTemplate(version);
+        return copy && session->OpenUnnamed(*copy);
+    };
+    s.nameNewDocument = [session] { session->NameAsNewDocument(); };
     s.saveDocumentAs = [session] { session->SaveDocumentAs(); };
     s.openRecentDocument = [session](const QString& path) { session->OpenRecentPath(path); };
     s.documentPath = [session] { return session->mainSFile(); };

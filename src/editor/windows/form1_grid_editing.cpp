@@ -198,6 +198,10 @@ void CopySelectionToClipboard(WindowGridHost& host, GridEditor& editor)
         clipboard.setText(date->date().toString());
     } else if (const std::optional<QString> selected = SelectedTextOf(active)) {
         clipboard.setText(*selected);
+    } else {
+        // A check box, a button: nothing to copy.
+        host.setStatusText(ClipboardTexts::kCopyRefused);
+        return;
     }
     host.setStatusText(ClipboardTexts::kCopyDone);
 }
@@ -265,7 +269,9 @@ void PasteFromClipboard(WindowGridHost& host, GridEditor& editor, bool ins)
                 host.markModified();
             }
         }
-        host.setStatusText(ClipboardTexts::kPasteDone);
+        // Declined with the editor's text unchanged, or Ctrl+V on the grid itself: nothing was written.
+        const bool written = outcome == ValuePaste::WrittenToAll || atCaret || (outcome == ValuePaste::OneCell && target);
+        host.setStatusText(written ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
         return;
     }
     if (active && active == host.documentNameBox() && ins) {
@@ -282,6 +288,7 @@ void PasteFromClipboard(WindowGridHost& host, GridEditor& editor, bool ins)
     }
     const FieldDefinition* field = host.field(element % 1000);
     const QString kind = field ? field->Kind : QString();
+    bool written = false;
     if (kind == FieldKinds::kCombo || kind == FieldKinds::kText || kind == FieldKinds::kTextDate) {
         // One-line fields (in the dialog also the text dates) take the lines as one.
         if (kind == FieldKinds::kCombo || (kind == FieldKinds::kTextDate && host.dialogRules())
@@ -291,14 +298,17 @@ void PasteFromClipboard(WindowGridHost& host, GridEditor& editor, bool ins)
             InsertIntoControl(active, text);
         else
             NativePaste(active);
+        written = true;
     } else if (kind == FieldKinds::kDate) {
-        if (auto* date = qobject_cast<QDateTimeEdit*>(active)) {
-            const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
-            if (value.isValid())
-                date->setDate(value);
+        auto* date = qobject_cast<QDateTimeEdit*>(active);
+        const QDate value = QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
+        if (date && value.isValid()) {
+            date->setDate(value);
+            written = true;
         }
     }
-    host.setStatusText(ClipboardTexts::kPasteDone);
+    // A text that is no date, a check box or a button takes nothing.
+    host.setStatusText(written ? ClipboardTexts::kPasteDone : ClipboardTexts::kPasteRefused);
 }
 
 GridEditor& InstallGridEditing(Form1& form)

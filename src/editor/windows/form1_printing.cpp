@@ -6,6 +6,7 @@
 #include "editor/windows/command_tables.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/print_commands.h"
+#include "editor/windows/window_state.h"
 
 namespace {
 
@@ -33,15 +34,29 @@ private:
     const SectionPrinter& m_printer;
 };
 
+// The print marks are the open document's: a file's marks print, the choices
+// are saved with it, a new document starts without them. A command that
+// changes them changes the document.
+template <typename Command>
+void WithPrintMarks(Form1& window, Command command)
+{
+    DocumentContent& marks = window.document().printMarks();
+    const std::vector<char> before = marks.printed;
+    command(marks);
+    if (marks.printed != before) {
+        DocumentModified = true;
+        window.ЗаголовокОкна();
+    }
+}
+
 }  // namespace
 
 void PrintSectionsOf(Form1& window, PrintTool tool, bool alreadyMarked, const SectionPrinter& printer)
 {
-    // The print marks are the open document's: a file's marks print, the
-    // choices are saved with it, a new document starts without them.
-    DocumentContent& marks = window.document().printMarks();
-    Form1PrintHost host(window, marks, tool, printer);
-    PrintSections(marks, window.definition().Sections, host, alreadyMarked);
+    WithPrintMarks(window, [&](DocumentContent& marks) {
+        Form1PrintHost host(window, marks, tool, printer);
+        PrintSections(marks, window.definition().Sections, host, alreadyMarked);
+    });
 }
 
 void PrintCurrentSectionOf(Form1& window, PrintTool tool, const SectionPrinter& printer)
@@ -49,11 +64,12 @@ void PrintCurrentSectionOf(Form1& window, PrintTool tool, const SectionPrinter& 
     const int tab = window.TS1->currentIndex();
     if (tab < 0)
         return;
-    DocumentContent& marks = window.document().printMarks();
-    Form1PrintHost host(window, marks, tool, printer);
-    const SectionList& sections = window.definition().Sections;
-    PrintCurrentSection(marks, sections, window.TS1->tabData(tab).toString(), window.TS1->tabText(tab), tool,
-                        [&] { PrintSections(marks, sections, host, true); });
+    WithPrintMarks(window, [&](DocumentContent& marks) {
+        Form1PrintHost host(window, marks, tool, printer);
+        const SectionList& sections = window.definition().Sections;
+        PrintCurrentSection(marks, sections, window.TS1->tabData(tab).toString(), window.TS1->tabText(tab), tool,
+                            [&] { PrintSections(marks, sections, host, true); });
+    });
 }
 
 void RunPrintCommand(Form1& window, int command, const SectionPrinter& printer)
@@ -64,7 +80,9 @@ void RunPrintCommand(Form1& window, int command, const SectionPrinter& printer)
     case Command::PrintSectionWriter: PrintCurrentSectionOf(window, PrintTool::Writer, printer); break;
     case Command::JoinWord: JoinPrintedSections(window, window.document().printMarks(), false); break;
     case Command::JoinWriter: JoinPrintedSections(window, window.document().printMarks(), true); break;
-    case Command::ConvertPdf: ConvertSectionsToPdf(window, window.document().printMarks()); break;
+    case Command::ConvertPdf:
+        WithPrintMarks(window, [&](DocumentContent& marks) { ConvertSectionsToPdf(window, marks); });
+        break;
     case Command::OpenPrintTemplate: OpenPrintTemplate(window); break;
     default: break;
     }

@@ -18,15 +18,19 @@ struct Form1Services {
     std::function<bool(const QString& path)> openDocument;       // Form1.Открыть; false when not opened
     std::function<int()> askSaveDocument;                        // Form1.СохранитьСпросить; 2 = Cancel
     std::function<void()> openDocumentCommand;                   // Open command
-    std::function<void()> saveDocumentCommand;                   // Save command
+    std::function<bool()> saveDocumentCommand;                   // Save command; false when not saved
     std::function<void()> saveDocumentAs;
     std::function<void(bool newestOnly, int section)> loadFieldLists;  // Form1.ОткрытьСписки
     std::function<void()> loadColumnLists;                       // Form1.ОткрытьСпискиТаблиц
     std::function<void()> cacheXmlParameters;                    // Form1.запомнитьПараметрыXML
     std::function<void(const QString& path)> openRecentDocument;
-    // Opens the document of a schema version for the version switch; true
-    // when it was opened (and the version is now in force).
+    // Opens the document of a schema version for the version switch as the
+    // start of a new document (no name, file or recent entry of its own);
+    // true when it was opened.
     std::function<bool(int version)> openVersionTemplate;
+    // Gives the open document the free name a new document gets; it has no
+    // file until it is saved.
+    std::function<void()> nameNewDocument;
     // Form1.MainSFile: the document file last opened or saved, "" for none.
     std::function<QString()> documentPath;
 

@@ -1,8 +1,6 @@
 // Form1: the schema version of the document and the switch between versions.
 #include <QAction>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -58,14 +56,16 @@ void Form1::ChangeXmlVersion(int version)
         return;
     if (MsgBox(kVersionQuestion, Msg::YesNo | Msg::Question | Msg::DefaultButton2) != Msg::Yes)
         return;
-    // As the question promises: the document is saved, and its values follow
-    // it into the document of the new version.
-    if (m_services.saveDocumentCommand)
-        m_services.saveDocumentCommand();
+    // As the question promises, the document is saved first; a save that
+    // fails or that the user cancels stops the switch.
+    if (m_services.saveDocumentCommand && !m_services.saveDocumentCommand()) {
+        setStatusText(kVersionNotChanged);
+        return;
+    }
     const CarriedDocument carried = CollectCarriedDocument(*MakeForm1SnapshotDocument(*this));
     if (!OpenVersionTemplate(DialogValue)) {
         // Nothing was opened: the document and its version stay as they were.
-        setStatusText(kVersionTemplateMissing);
+        setStatusText(kVersionNotChanged);
         return;
     }
     {
@@ -74,6 +74,10 @@ void Form1::ChangeXmlVersion(int version)
         PlaceCarriedDocument(carried, *MakeForm1SnapshotDocument(*this));
         SuppressFieldEvents = suppressed;
     }
+    // The converted document is a new one: neither the template it was read
+    // from nor the file saved before the switch is written by its next save.
+    if (m_services.nameNewDocument)
+        m_services.nameNewDocument();
     if (GetAppSetting(SettingsSection::Settings, SettingsKey::NoMSGVersionMPXML).isEmpty()
         && MsgBox(kVersionNotice, Msg::OkCancel | Msg::Information) == Msg::Cancel)
         SaveAppSetting(SettingsSection::Settings, SettingsKey::NoMSGVersionMPXML, QStringLiteral("1"));
@@ -86,21 +90,8 @@ void Form1::ChangeXmlVersion(int version)
 
 bool Form1::OpenVersionTemplate(int version)
 {
-    if (m_services.openVersionTemplate)
-        return m_services.openVersionTemplate(version);
-    // The templates ship inside the program: the reader gets a copy on disk.
-    QFile source(VersionTemplatePath(version));
-    if (!m_services.openDocument || !source.exists())
-        return false;
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        return false;
-    const QString path = folder.filePath(VersionTemplatePath(version).section(QLatin1Char('/'), -1));
-    QFile::remove(path);
-    if (!source.copy(path))
-        return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return m_services.openDocument(path) && m_def.SchemaVersionCode == version;
+    return m_services.openVersionTemplate && m_services.openVersionTemplate(version)
+           && m_def.SchemaVersionCode == version;
 }
 
 void Form1::Версия1_Click(int index)

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "definition/document_definition.h"
+#include "editor/fields/multi_line_text_box.h"
 #include "editor/grids/grid_control.h"
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
@@ -131,7 +132,7 @@ QWidget* SectionScreen::createControl(const QString& family, int element)
         return existing;
     QWidget* w = nullptr;
     if (family == Family::Text) w = new QLineEdit(m_frame);
-    else if (family == Family::TextM) w = new QPlainTextEdit(m_frame);
+    else if (family == Family::TextM) w = new MultiLineTextBox(m_frame);
     else if (family == Family::Label || family == Family::LabelH) {
         auto* l = new QLabel(m_frame);
         l->setWordWrap(true);
@@ -196,6 +197,12 @@ void SectionScreen::setUpElement(int e, int r, QList<QWidget*>& touched)
         SetBackground(w, highlight);
         auto* line = qobject_cast<QLineEdit*>(w);
         const int length = int(ColumnNumber(maxLength));
+        // A multi-line box is held to the maximum length a one-line box of
+        // the same field would have.
+        if (auto* box = dynamic_cast<MultiLineTextBox*>(w))
+            box->setMaxLength(!maxLength.isEmpty() && (kind == kText || kind == kTextDate || kind == kEditOkato)
+                                  ? length
+                                  : 0);
         if (dialog()) {
             // The dialog always limits its texts; the holders of structured values take the most.
             if (line && kind == kPassword)

@@ -42,7 +42,7 @@ inline const QString kVersionNotice = QStringLiteral(
     "показывать это сообщение - нажмите \"Отмена\".");
 inline const QString kVersionChanged = QStringLiteral("Версия файла успешно изменена.");
 // The template of a version could not be opened: the switch stops here.
-inline const QString kVersionTemplateMissing = QStringLiteral("Версия файла не изменена.");
+inline const QString kVersionNotChanged = QStringLiteral("Версия файла не изменена.");
 inline const QString kVersionMenuItems[3] = {QStringLiteral("Версия 05"), QStringLiteral("Версия 03"),
                                              QStringLiteral("Версия 02")};
 

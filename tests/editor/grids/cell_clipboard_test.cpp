@@ -87,12 +87,25 @@ TEST(ReadCellBlockTest, LinesAndWidth)
 {
     EXPECT_TRUE(IsCellBlock("a\tb"));
     EXPECT_TRUE(IsCellBlock("a\r\nb"));
-    EXPECT_FALSE(IsCellBlock("a\nb"));
+    EXPECT_TRUE(IsCellBlock("a\nb"));  // a line break of other systems
     EXPECT_FALSE(IsCellBlock("a\rb"));
-    const CellBlock b = ReadCellBlock("a\tb\r\nc\r\n");
-    EXPECT_EQ(b.nRows, 3);  // trailing CR LF adds an empty line
-    EXPECT_EQ(b.nCols, 2);
-    EXPECT_EQ(ReadCellBlock("x\r\ny\tz").nCols, 1);  // the first line decides
+    struct Case {
+        const char* text;
+        QStringList lines;
+        int nCols;
+    } cases[] = {
+        {"a\tb\r\nc\r\n", {"a\tb", "c"}, 2},  // the last line break starts no line
+        {"a\tb\nc\td\n", {"a\tb", "c\td"}, 2},
+        {"a\nb\r\nc", {"a", "b", "c"}, 1},
+        {"a\r\n\r\n", {"a", ""}, 1},       // one more is an empty line
+        {"x\r\ny\tz", {"x", "y\tz"}, 1},   // the first line decides the width
+    };
+    for (const Case& c : cases) {
+        const CellBlock b = ReadCellBlock(c.text);
+        EXPECT_EQ(b.lines, c.lines) << c.text;
+        EXPECT_EQ(b.nRows, c.lines.size()) << c.text;
+        EXPECT_EQ(b.nCols, c.nCols) << c.text;
+    }
 }
 
 struct PasteCase {
@@ -161,7 +174,7 @@ TEST(PasteIntoGridTest, ShapesQuestionsAndGrowth)
     }
 }
 
-TEST(PasteIntoGridTest, BlockRepeatedDownAndTrailingLine)
+TEST(PasteIntoGridTest, BlockRepeatedDownAndTrailingLineBreak)
 {
     {
         FakeGrid g(1, 4);
@@ -181,9 +194,40 @@ TEST(PasteIntoGridTest, BlockRepeatedDownAndTrailingLine)
         GridCommandHost h = host.make();
         ScriptedAsker asker({Msg::Yes});
         ASSERT_TRUE(PasteIntoGrid(g, "a\tb\r\n", h));
-        EXPECT_EQ(g.rows(), 3);
+        EXPECT_EQ(g.rows(), 2);  // no row below is added or emptied
         EXPECT_EQ(g.rowTexts(1), (QStringList{"1", "a", "b"}));
-        EXPECT_EQ(g.rowTexts(2), (QStringList{"2", "", ""}));
+    }
+}
+
+// Zero-width columns keep their text: the block's cells go to the columns
+// that show, and the selection's width counts only those.
+TEST(PasteIntoGridTest, HiddenColumnsAreSkipped)
+{
+    struct Case {
+        const char* name;
+        int col, colSel;
+        QString text;
+        QList<int> answers;
+        QStringList row;  // row 1 afterwards, columns 1..5
+        int colSelAfter;
+    } cases[] = {
+        {"one cell widened", 1, 1, "a\tb\tc", {Msg::Yes}, {"a", "2", "b", "c", "5"}, 4},
+        {"selection over the hidden column", 1, 4, "a\tb\tc", {Msg::Yes}, {"a", "2", "b", "c", "5"}, 4},
+        {"too few columns", 4, 4, "a\tb\tc", {Msg::Yes, Msg::Yes}, {"1", "2", "3", "a", "b"}, 5},
+        {"repeated across", 1, 5, "a\tb", {Msg::Yes}, {"a", "2", "b", "a", "b"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGrid g(1, 6);
+        g.fill({{"1", "2", "3", "4", "5"}});
+        g.setColWidth(2, 0);
+        Select(g, 1, c.col, 1, c.colSel);
+        Host host;
+        GridCommandHost h = host.make();
+        ScriptedAsker asker(c.answers);
+        ASSERT_TRUE(PasteIntoGrid(g, c.text, h));
+        EXPECT_EQ(g.rowTexts(1).mid(1), c.row);
+        EXPECT_EQ(g.colSel(), c.colSelAfter);
     }
 }
 

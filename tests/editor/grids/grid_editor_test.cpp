@@ -260,6 +260,18 @@ TEST_F(GridEditorTest, EntryStopsOnSuppressionAndTheHeaderRow)
     EXPECT_EQ(editor->FGIndex, 0);
     EXPECT_TRUE(editor->txtEdit->isVisible());  // nothing hidden
     suppress = false;
+
+    // The header row takes no editor: entering it records the grid and lays nothing over the captions.
+    editor->УбратьКомбо();
+    editor->EnteredCellText = QStringLiteral("stale");
+    grid->setRow(0);
+    ASSERT_EQ(grid->row(), 0);
+    editor->FGIndex = 99;
+    editor->FG_EnterCell(0);
+    EXPECT_EQ(editor->FGIndex, 0);
+    EXPECT_EQ(visibleEditor(), nullptr);
+    EXPECT_EQ(editor->EnteredCellText, QString());
+    EXPECT_EQ(grid->textMatrix(0, 1), QStringLiteral("A"));
 }
 
 TEST_F(GridEditorTest, ZeroWidthColumnSendsEntryToTheLeft)
@@ -447,9 +459,13 @@ TEST_F(GridEditorTest, ColumnComboPickAndCancelledSearchKeepsTheText)
     combo->setCurrentIndex(0);
     host.searchResult = U("Свидетельство");  // accepted: the found item is picked
     editor->CmT_Click(0);
-    EXPECT_EQ(grid->textMatrix(1, 1), U("Свидетельств"));
-
-    EXPECT_EQ(combo->currentText(), U("Свидетельств"));  // longer than 12: cut in the cell and the combo
+    // A picked item is written whole; the column's maximum length holds what is typed.
+    EXPECT_EQ(grid->textMatrix(1, 1), U("Свидетельство"));
+    EXPECT_EQ(combo->currentText(), U("Свидетельство"));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "certificate of title");
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("certificate "));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("certificate "));
 }
 
 TEST_F(GridEditorTest, SeveralFilesOnePerCellGoIntoNewRows)

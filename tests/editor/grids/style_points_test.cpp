@@ -35,7 +35,7 @@ TEST(PaintStyleCellTest, PicturesAndColoursByTitle)
         qint32 back, fore;
     } cases[] = {
         {"Цвет линии", "", {}, 1, 0xFFFFFF},
-        {"Цвет точки", "ЖёЛтЫй", {}, 0, 0},  // not a colour name: black
+        {"Цвет точки", "ЖёЛтЫй", {}, 1, 0xFFFFFF},  // not a colour name: black, kept as 1
         {"Цвет точки", "жЕлтый", {}, 0xFFFF, 0},
         {"Цвет линии", "зеленый", {}, 0xFF00, 0xFFFFFF},
         {"Тип точки", "станция", {1, 8}, 0, 0},
@@ -54,10 +54,9 @@ TEST(PaintStyleCellTest, PicturesAndColoursByTitle)
         PaintStyleCell(g, 3, 2, &suppress);
         EXPECT_FALSE(suppress);
         EXPECT_EQ(g.cellPicture(3, 2), c.picture);
-        if (c.back) {
-            EXPECT_EQ(g.cellBackColor(3, 2), c.back);
-            EXPECT_EQ(g.cellForeColor(3, 2), c.fore);
-        }
+        // Style columns other than colours keep the grid's standard colours (0).
+        EXPECT_EQ(g.cellBackColor(3, 2), c.back);
+        EXPECT_EQ(g.cellForeColor(3, 2), c.fore);
         EXPECT_EQ(g.textMatrix(3, 2), c.text);
         EXPECT_EQ(g.row(), 3);
         EXPECT_EQ(g.col(), 2);

@@ -55,6 +55,7 @@
 #include "support/modal_windows.h"
 #include "support/fresh_program.h"
 #include "support/scripted_asker.h"
+#include "support/startup_window.h"
 
 namespace {
 
@@ -133,71 +134,8 @@ QList<qsizetype> Positions(const QStringList& lines, const QStringList& wanted)
     return positions;
 }
 
-struct StartupWindow : ::testing::Test {
-    void SetUp() override
-    {
-        StartWithFreshProgramFolder();
-        SaveAppSetting("Settings", "ShowOnStart", "0");  // no tips when a test shows the window
-        window = CreateMainWindow(def);
-        window->resize(1200, 900);
-        window->Form_Load();
-    }
-    void TearDown() override
-    {
-        SetDocumentSaveChooser(nullptr);
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    Form1& w() { return *window; }
-    int section(const QString& key) const { return int(def.Sections.SectionKey.indexOf(key)); }
-    void selectTabOf(const QString& key, int instance = 1)
-    {
-        for (int t = 0; t < w().TS1->count(); ++t)
-            if (w().TS1->tabData(t).toString() == key && w().tabInstance(t) == instance)
-                w().SelectTab(t, true);
-    }
-    void menu(const char* button, const char* item) { w().Toolbar1_ButtonMenuClick(button, 1, item); }
-    // The control of a field; an instance whose controls are not on show is
-    // shown first (a section's controls exist for one instance at a time).
-    QWidget* reach(int instance, int row)
-    {
-        if (!w().Элемент(ElementNumber(instance, row), 0).control)
-            selectTabOf(def.Fields[size_t(row)].SectionKey, instance);
-        return w().Элемент(ElementNumber(instance, row), 0).control;
-    }
-    // The first field of a section that the user can type in (a text box or
-    // an editable combo box).
-    int textRow(const QString& key)
-    {
-        for (int r = 0; r < int(def.Fields.size()); ++r) {
-            const FieldDefinition& f = def.Fields[size_t(r)];
-            QWidget* control = f.SectionKey == key ? reach(1, r) : nullptr;
-            const auto* line = qobject_cast<QLineEdit*>(control);
-            const auto* combo = qobject_cast<QComboBox*>(control);
-            if (f.SectionKey == key && !f.Caption.trimmed().isEmpty() && control && control->isEnabled()
-                && ((line && !line->isReadOnly()) || (combo && combo->isEditable())))
-                return r;
-        }
-        return -1;
-    }
-    void setField(int instance, int row, const QString& text) { SetFieldControlText(reach(instance, row), text); }
-    QString fieldText(int instance, int row) { return FieldControlText(reach(instance, row)); }
-    // Scrolls the shown instance until the field's control is on screen, then focuses it.
-    void focusField(int instance, int row)
-    {
-        QWidget* control = w().Элемент(ElementNumber(instance, row), 0).control;
-        for (int v = w().VS1->minimum(); control && !control->isVisible() && v <= w().VS1->maximum(); ++v)
-            w().VS1->setValue(v);
-        ASSERT_TRUE(control && control->isVisible());
-        QApplication::processEvents();
-        control->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), control);
-    }
+struct StartupWindow : StartupWindowTest {
     QString printed(const QString& name) const { return JoinPath(JoinPath(ProgramFolder(), WordDocsFolderName), name); }
-
-    DocumentDefinition def;
-    std::unique_ptr<Form1> window;
 };
 
 // --- save as

@@ -219,11 +219,12 @@ TEST_F(ModelWindow, PrintMarksBelongToTheDocument)
     QList<std::pair<int, int>> printed;
     const SectionPrinter printer = [&](PrintTool, int section, int instance) { printed.append({section, instance}); };
 
-    // The file's marks print.
+    // The file's marks print; printing them changes nothing.
     PrintSectionsOf(w(), PrintTool::Word, true, printer);
     EXPECT_EQ(printed, (QList<std::pair<int, int>>{{parcels, 2}}));
+    EXPECT_FALSE(DocumentModified);
 
-    // The choice made in the dialog is saved with the document.
+    // The choice made in the dialog changes the document and is saved with it.
     OnNextModal([](QWidget* modal) {
         auto* dialog = dynamic_cast<frmUrDial*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -231,7 +232,10 @@ TEST_F(ModelWindow, PrintMarksBelongToTheDocument)
         dialog->OKButton_Click();
     });
     PrintSectionsOf(w(), PrintTool::Word, false, printer);
+    EXPECT_TRUE(DocumentModified);
+    EXPECT_TRUE(w().windowTitle().startsWith(QStringLiteral("Печать*"))) << w().windowTitle().toStdString();
     w().Toolbar1_ButtonClick(QStringLiteral("Save"));
+    EXPECT_FALSE(DocumentModified);
     EXPECT_TRUE(ReadAnsiFile(path)->contains(QStringLiteral("\"Раздел\",\"Участки\",\"2\",\"1\",\"1\",\"1\",\"1\"")));
 
     // A new document has no marks of the one before.

@@ -12,6 +12,7 @@
 #include "definition/document_definition.h"
 #include "editor/grids/grid_control.h"
 #include "editor/grids/grid_editor.h"
+#include "editor/grids/texts.h"
 #include "editor/windows/form1.h"
 #include "editor/windows/form1_grid_editing.h"
 #include "editor/windows/section_instances.h"
@@ -54,6 +55,20 @@ struct GridWindow : ::testing::Test {
         return nullptr;
     }
 
+    // The grid itself focused on a selection, no cell editor over it.
+    void focusOn(GridControl& g, int row, int col, int rowSel, int colSel)
+    {
+        editor->УбратьКомбо();
+        for (int v = window->VS1->minimum(); !g.isVisible() && v <= window->VS1->maximum(); ++v)
+            window->VS1->setValue(v);
+        SuppressGridEvents = true;
+        SetGridSelection(g, row, col, rowSel, colSel);
+        g.setFocus();
+        QApplication::processEvents();
+        SuppressGridEvents = false;
+        ASSERT_EQ(QApplication::focusWidget(), &g);
+    }
+
     DocumentDefinition def;
     std::unique_ptr<Form1> window;
     GridEditor* editor = nullptr;
@@ -88,10 +103,32 @@ TEST_F(GridWindow, InsertAndDeleteThroughTheWindowKeys)
     editor->FG_Click(element);
     ScriptedAsker asker({Msg::Yes, Msg::Ok});
     QTest::keyClick(editor->txtEdit, Qt::Key_Insert);
+    EXPECT_EQ(asker.texts.value(0), GridTexts::kInsertOneCell);
     EXPECT_EQ(g->rows(), 3);
     EXPECT_EQ(g->textMatrix(2, 0), QStringLiteral("2"));
     editor->УбратьКомбо();
     EXPECT_FALSE(editor->txtEdit->isVisible());
+
+    // Delete on a block holding data clears its cells after the question.
+    g->setTextMatrix(1, 1, QStringLiteral("a"));
+    g->setTextMatrix(2, 1, QStringLiteral("b"));
+    focusOn(*g, 1, 1, 2, 1);
+    asker.push(Msg::Yes);
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(asker.texts.last(), GridTexts::kClearSelectedCells);
+    EXPECT_EQ(g->textMatrix(1, 1), QString());
+    EXPECT_EQ(g->textMatrix(2, 1), QString());
+    EXPECT_EQ(g->rows(), 3);
+
+    // The row command on the one column of a row: Ok removes the row.
+    g->setTextMatrix(2, 1, QStringLiteral("kept"));
+    focusOn(*g, 1, 1, 1, 1);
+    asker.push(Msg::Ok);
+    window->Toolbar1_ButtonClick(QStringLiteral("RowDel"));
+    EXPECT_EQ(asker.texts.last(), GridTexts::kDeleteWord + GridTexts::kOneRow + GridTexts::kDeleteRowsTail);
+    EXPECT_EQ(g->rows(), 2);
+    EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("kept"));
+    EXPECT_EQ(g->textMatrix(1, 0), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct SwitchingWindow : ::testing::Test {
     {
         SectionInstances.clear();
         DocumentModified = false;
-        services.saveDocumentCommand = [this] { ++saves; };
+        services.saveDocumentCommand = [this] { return ++saves > 0; };
         // The reader's part of the switch: the template states its version.
         services.openVersionTemplate = [this](int version) {
             def.SchemaVersionCode = short(version);

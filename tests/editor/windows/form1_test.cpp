@@ -24,6 +24,7 @@
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
+#include "support/fresh_program.h"
 #include "support/scripted_asker.h"
 
 namespace {
@@ -41,8 +42,8 @@ int SectionIndex(const DocumentDefinition& def, const QString& key) { return int
 struct LoadedWindow : ::testing::Test {
     void SetUp() override
     {
-        SectionInstances.clear();
-        DocumentModified = false;
+        // No recent files of an earlier case in the Open menu.
+        StartWithFreshProgramFolder();
         SuppressAddSectionPrompt = false;
         window = std::make_unique<Form1>(def, services);
         window->resize(1200, 900);
@@ -378,7 +379,7 @@ TEST_F(LoadedWindow, ShortcutKeysRunTheirCommands)
     int calculated = 0, saved = 0, manual = 0, pastedInsert = 0, pastedReplace = 0, deleteAsked = 0;
     auto& s = window->services();
     s.calculate = [&] { ++calculated; };
-    s.saveDocumentCommand = [&] { ++saved; };
+    s.saveDocumentCommand = [&] { return ++saved > 0; };
     s.openUserManual = [&] { ++manual; };
     s.paste = [&](bool insert) { ++(insert ? pastedInsert : pastedReplace); };
     s.deleteRow = [&](bool) { ++deleteAsked; return false; };
@@ -474,30 +475,9 @@ TEST_F(LoadedWindow, XmlTextWindowChoices)
     EXPECT_EQ(w().найтиПодсказку("any"), QString());
 }
 
-TEST_F(LoadedWindow, VersionTemplatesShipWithTheProgram)
-{
-    QStringList opened;
-    window->services().openDocument = [&](const QString& path) {
-        opened << path;
-        const auto lines = ReadDocumentLines(path);
-        if (!lines)
-            return false;
-        def.SchemaVersionCode = short(SchemaVersionFromText(FindVersionValue(*lines).value_or(QString())));
-        return true;
-    };
-    for (int version : {2, 3, 5}) {
-        EXPECT_TRUE(w().OpenVersionTemplate(version)) << version;
-        EXPECT_EQ(def.SchemaVersionCode, version);
-    }
-    ASSERT_EQ(opened.size(), 3);
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("Реестр 1.grt")));
-    EXPECT_TRUE(opened[2].endsWith(QStringLiteral("Реестр 1_05.grt")));
-    // the register document of the documents folder is not a template
-    EXPECT_FALSE(opened[2].startsWith(ProgramFolder()));
-}
-
 TEST(Form1Load, FoldersRecentFilesTipsAndTheRegisterDocument)
 {
+    StartWithFreshProgramFolder();  // no folder or recent file of an earlier case
     SaveAppSetting("User", "LastFiles0", "/docs/a.grt");
     SaveAppSetting("User", "LastFiles1", "/docs/b.grt");
     SaveAppSetting("User", "LastFiles2", "/docs/c.grt");

@@ -37,6 +37,7 @@
 #include "editor/windows/texts.h"
 #include "editor/windows/window_state.h"
 #include "platform/app_settings.h"
+#include "support/fresh_program.h"
 #include "support/modal_windows.h"
 #include "support/scripted_asker.h"
 #include "support/test_data.h"
@@ -56,8 +57,8 @@ QString ProgramFile(const QString& name, const QByteArray& bytes)
 struct MainWindowCommands : ::testing::Test {
     void SetUp() override
     {
-        SectionInstances.clear();
-        DocumentModified = false;
+        // No schema, document or recent file of an earlier case.
+        StartWithFreshProgramFolder();
         window = std::make_unique<Form1>(def, MainWindowServices());
         window->resize(1200, 900);
         window->Form_Load();
