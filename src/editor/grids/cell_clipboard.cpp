@@ -57,10 +57,16 @@ SelectionRect OrderedSelection(const Grid& grid, bool zeroAsOne)
 
 QString CellBlockText(const Grid& grid, const SelectionRect& rect)
 {
+    // Zero-width columns stay out of a block, as the paste passes them over:
+    // a block copied from a table goes back into the columns it came from.
+    std::vector<int> columns;
+    for (int c = rect.left; c <= rect.right; ++c)
+        if (rect.left == rect.right || grid.colWidth(c) > 0)
+            columns.push_back(c);
     QStringList rows;
     for (int r = rect.top; r <= rect.bottom; ++r) {
         QStringList cells;
-        for (int c = rect.left; c <= rect.right; ++c)
+        for (int c : columns)
             cells << grid.textMatrix(r, c);
         rows << cells.join(kTab);
     }

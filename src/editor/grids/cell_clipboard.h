@@ -35,7 +35,8 @@ struct SelectionRect {
 };
 SelectionRect OrderedSelection(const Grid& grid, bool zeroAsOne);
 
-// The clipboard text of the cells within the rectangle.
+// The clipboard text of the cells within the rectangle; zero-width columns
+// are left out of a block of more than one column.
 QString CellBlockText(const Grid& grid, const SelectionRect& rect);
 
 // CopyGridSelection: the text the copy command puts on the clipboard for a

@@ -231,6 +231,23 @@ TEST(PasteIntoGridTest, HiddenColumnsAreSkipped)
     }
 }
 
+// A block copied across a hidden column pastes back into the columns it
+// came from, and neither copy nor paste touches the hidden cells.
+TEST(PasteIntoGridTest, CopiedBlockOverAHiddenColumnPastesBack)
+{
+    FakeGrid g(1, 5);
+    g.fill({{"a", "<fragment 1/>", "b", "c"}, {"", "<fragment 2/>", "", ""}});
+    g.setColWidth(2, 0);
+    const QString block = CellBlockText(g, {1, 1, 1, 4});
+    EXPECT_EQ(block, "a\tb\tc");
+    Select(g, 2, 1, 2, 1);
+    Host host;
+    GridCommandHost h = host.make();
+    ScriptedAsker asker({Msg::Yes});
+    ASSERT_TRUE(PasteIntoGrid(g, block, h));
+    EXPECT_EQ(g.rowTexts(2).mid(1), (QStringList{"a", "<fragment 2/>", "b", "c"}));
+}
+
 TEST(PasteValueTest, AllSelectedCellsOnYesOnly)
 {
     FakeGrid g(1, 3);
