@@ -95,8 +95,6 @@ void Form1::Form_Load()
     if (QAction* pod = button(QStringLiteral("keyPod")))
         pod->setChecked(false);
     FrameFile->setVisible(true);
-    if (m_services.fillCellStyleLists)
-        m_services.fillCellStyleLists();
     openMenuFixedItemCount = buttonMenu(QStringLiteral("Open")) ? int(buttonMenu(QStringLiteral("Open"))->actions().size()) : 0;
     addRecentFileItems();
 

@@ -52,7 +52,6 @@ struct Form1Services {
     std::function<void(bool itsCopy)> editField;                 // Form1.Редактирование(itsCopy, False, False)
 
     // other windows and commands
-    std::function<void()> fillCellStyleLists;                    // ICm1 markers, line styles, colours
     std::function<void()> printSection;                          // Form1.PrintCurrentSectionWord
     std::function<void()> showTips;                              // frmDoYouKnow, modal
     std::function<void()> showSupportLetter;                     // frmTPmail, modal
