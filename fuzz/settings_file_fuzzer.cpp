@@ -69,12 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static const QString folder = fuzz::WorkFolder() + QStringLiteral("/config/rekontur");
     static const bool made = QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/rekontur.ini");
     if (!made)
         return 0;
+    // A fresh name for every input: Qt keeps parsed INI files by name, and a
+    // file rewritten within the same millisecond at the same size would be
+    // taken from that cache.
+    static qint64 count = 0;
+    QFile::remove(folder + QStringLiteral("/rekontur%1.ini").arg(count));
+    const QString path = folder + QStringLiteral("/rekontur%1.ini").arg(++count);
     {
         QFile file(path);
-        QFile::remove(path);
         if (!file.open(QIODevice::WriteOnly))
             return 0;
         file.write(input.rest());

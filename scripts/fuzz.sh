@@ -42,9 +42,11 @@ max_len() {
   esac
 }
 
-# Quarantine kept small, so that the 1 GB limit measures what an input makes
-# the reader hold rather than the sanitizer's own reserve.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
+# So that the 1 GB limit measures what an input makes the reader hold rather
+# than the sanitizer's own bookkeeping: a small quarantine, and no stack kept
+# per allocation (taken through the libraries built without frame pointers,
+# those stacks are all different and their store grows without end).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64:malloc_context_size=0}
 mkdir -p "$build/logs"
 run() {
   local target=$1
