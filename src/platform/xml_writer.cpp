@@ -14,7 +14,9 @@ namespace xml::detail {
 namespace {
 
 // Decodes one UTF-8 sequence at s (not at its end); advances s. Invalid
-// bytes give U+FFFD.
+// bytes give U+FFFD, and so do overlong forms, surrogates and values beyond
+// U+10FFFF: an overlong quote or "<" read from a file must not come out as
+// markup.
 char32_t NextCodePoint(const char*& s)
 {
     const auto b0 = static_cast<unsigned char>(*s++);
@@ -41,6 +43,9 @@ char32_t NextCodePoint(const char*& s)
         cp = (cp << 6) | (b & 0x3F);
         ++s;
     }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0xFFFD;
     return cp;
 }
 

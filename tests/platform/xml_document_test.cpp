@@ -195,6 +195,24 @@ TEST(XmlDocument, SerialisesStablyLikeTheOriginalDom)
                                  doc.xml().toUtf8());
 }
 
+// A file's invalid UTF-8 (overlong forms of a quote and of "<", a surrogate,
+// a value beyond U+10FFFF) is written as U+FFFD, never as the markup
+// character it spells, so that what is written parses back.
+TEST(XmlDocument, InvalidUtf8OfAFileNeverBecomesMarkup)
+{
+    const QByteArray input = "<r a=\"x\xc0\xa2 b=\xc0\xa2y\"><t>\xc0\xbc/t\xc0\xbe\xed\xa0\x80\xf4\x90\x80\x80</t></r>";
+    xml::Document doc;
+    ASSERT_TRUE(doc.loadBytes(input)) << doc.parseError().reason.toStdString();
+    for (const xml::Encoding encoding : {xml::Encoding::Utf8, xml::Encoding::Windows1251}) {
+        xml::Document again;
+        ASSERT_TRUE(again.loadBytes(doc.toBytes(encoding))) << again.parseError().reason.toStdString();
+        EXPECT_EQ(again.documentElement().attributes().size(), 1u);
+        EXPECT_EQ(again.selectNodes(QStringLiteral("//*")).size(), 2u);
+        EXPECT_FALSE(again.xml().contains(u'"' + QStringLiteral(" b=")));
+    }
+    EXPECT_TRUE(doc.xml().contains(QStringLiteral("\uFFFD/t")));
+}
+
 TEST(XmlDocument, SubtreeCarriesTheDeclarationsItNeeds)
 {
     const xml::Document doc = Parse(QStringLiteral(
