@@ -22,12 +22,11 @@ bool InRange(int instance, int section)
 // "<ENTER>" back into CR LF. A stray CR or LF of a hand-edited file becomes
 // CR LF as well: that is how the writer stores it, so a text reads the same
 // before and after a save.
-QString RestoreLineBreaks(const QString& text)
+QString RestoreLineBreaks(QString text)
 {
-    if (!text.contains(kEnter))
-        return NormalizeLineBreaks(text);
-    QString result = text;
-    return NormalizeLineBreaks(result.replace(kEnter, kCrLf));
+    if (text.contains(kEnter))
+        text.replace(kEnter, kCrLf);
+    return NormalizeLineBreaks(text);
 }
 
 // The whole number at the start of a text (blanks skipped, optional sign);

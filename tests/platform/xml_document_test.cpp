@@ -70,6 +70,23 @@ TEST(XmlDocument, NamesAreMatchedAsWrittenWhateverTheNamespaces)
     EXPECT_FALSE(doc.selectSingleNode(QStringLiteral("//xsd:schema")));
 }
 
+// A name or a value that starts with U+FEFF keeps it: the name the tree
+// reports is the name it answers to.
+TEST(XmlDocument, LeadingZeroWidthNoBreakSpaceIsPartOfNamesAndValues)
+{
+    const QString bom(QChar(0xFEFF));
+    const xml::Document doc = Parse(u'<' + bom + QStringLiteral("r ") + bom + QStringLiteral("a=\"") + bom +
+                                    QStringLiteral("v\">") + bom + QStringLiteral("t</") + bom + QStringLiteral("r>"));
+    const xml::Node root = doc.documentElement();
+    EXPECT_EQ(root.name(), bom + u'r');
+    ASSERT_EQ(root.attributes().size(), 1u);
+    const QString name = root.attributes().front().name;
+    EXPECT_EQ(name, bom + u'a');
+    EXPECT_TRUE(root.hasAttribute(name));
+    EXPECT_EQ(root.attribute(name), bom + u'v');
+    EXPECT_EQ(root.text(), bom + u't');
+}
+
 TEST(XmlDocument, SelectsThePathFormsInDocumentOrder)
 {
     const xml::Document doc = Parse(QStringLiteral(
