@@ -166,26 +166,34 @@ void WriteAttributeValue(std::string& out, const char* value, Encoding encoding)
 
 void WriteCData(std::string& out, const char* value, Encoding encoding)
 {
-    out += "<![CDATA[";
+    // A section's content is gathered as it will be written (dropped control
+    // characters gone) before its "]]>" are split, so that a "]]>" that only
+    // their removal brings together cannot end the section early.
+    std::string content;
+    auto section = [&] {
+        out += "<![CDATA[";
+        size_t from = 0;
+        for (size_t at; (at = content.find("]]>", from)) != std::string::npos; from = at + 2) {
+            out.append(content, from, at + 2 - from);
+            out += "]]><![CDATA[";
+        }
+        out.append(content, from);
+        out += "]]>";
+        content.clear();
+    };
     const char* s = value;
     while (*s) {
-        if (std::strncmp(s, "]]>", 3) == 0) {
-            out += "]]]]><![CDATA[>";
-            s += 3;
-            continue;
-        }
         const char32_t cp = NextCodePoint(s);
         if (IsDroppedControl(cp))
             continue;
         if (encoding == Encoding::Windows1251 && Windows1251Byte(cp) < 0) {
-            out += "]]>";
+            section();
             AppendReference(out, cp);
-            out += "<![CDATA[";
         } else {
-            AppendDataChar(out, cp, encoding);
+            AppendDataChar(content, cp, encoding);
         }
     }
-    out += "]]>";
+    section();
 }
 
 void WriteStartTag(std::string& out, pugi::xml_node element, Encoding encoding, bool* failed,

@@ -228,6 +228,16 @@ TEST(XmlDocument, InvalidUtf8OfAFileNeverBecomesMarkup)
         EXPECT_FALSE(again.xml().contains(u'"' + QStringLiteral(" b=")));
     }
     EXPECT_TRUE(doc.xml().contains(QStringLiteral("\uFFFD/t")));
+
+    // Control characters cannot be written; a "]]>" that their removal
+    // brings together must not end a CDATA section early.
+    xml::Document cdata;
+    ASSERT_TRUE(cdata.loadBytes("<r><![CDATA[a]\x01]>b<c/>]]></r>"));
+    for (const xml::Encoding encoding : {xml::Encoding::Utf8, xml::Encoding::Windows1251}) {
+        xml::Document again;
+        ASSERT_TRUE(again.loadBytes(cdata.toBytes(encoding))) << again.parseError().reason.toStdString();
+        EXPECT_EQ(again.documentElement().text(), QStringLiteral("a]]>b<c/>"));
+    }
 }
 
 TEST(XmlDocument, SubtreeCarriesTheDeclarationsItNeeds)
