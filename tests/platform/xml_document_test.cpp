@@ -213,8 +213,8 @@ TEST(XmlDocument, SerialisesStablyLikeTheOriginalDom)
 }
 
 // A file's invalid UTF-8 (overlong forms of a quote and of "<", a surrogate,
-// a value beyond U+10FFFF) is written as U+FFFD, never as the markup
-// character it spells, so that what is written parses back.
+// a value beyond U+10FFFF) is read as U+FFFD, never as the markup character
+// it spells, so that what is written parses back.
 TEST(XmlDocument, InvalidUtf8OfAFileNeverBecomesMarkup)
 {
     const QByteArray input = "<r a=\"x\xc0\xa2 b=\xc0\xa2y\"><t>\xc0\xbc/t\xc0\xbe\xed\xa0\x80\xf4\x90\x80\x80</t></r>";
@@ -228,6 +228,9 @@ TEST(XmlDocument, InvalidUtf8OfAFileNeverBecomesMarkup)
         EXPECT_FALSE(again.xml().contains(u'"' + QStringLiteral(" b=")));
     }
     EXPECT_TRUE(doc.xml().contains(QStringLiteral("\uFFFD/t")));
+    EXPECT_EQ(doc.documentElement().attribute(u"a"), QStringLiteral("x\uFFFD b=\uFFFDy"));
+    // Names that differ in invalid bytes alone are one name.
+    EXPECT_FALSE(xml::Document().loadBytes("<r a\x80=\"1\" a\x81=\"2\"/>"));
 
     // Control characters cannot be written; a "]]>" that their removal
     // brings together must not end a CDATA section early.
