@@ -5,6 +5,7 @@
 #include "platform/xml_encoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <QIODevice>
@@ -92,6 +93,16 @@ bool ReplaceInvalidUtf8(Utf8Buffer& buffer)
     const char* s = begin;
     const char* bad = nullptr;
     while (s < end && !bad) {
+        // Runs of ASCII, the most of a registry file, eight bytes at a time.
+        std::uint64_t word;
+        if (end - s >= 8 && (std::memcpy(&word, s, 8), (word & 0x8080808080808080ULL) == 0)) {
+            s += 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(*s) < 0x80) {
+            ++s;
+            continue;
+        }
         const char* at = s;
         if (DecodeUtf8(s, end) == kInvalidUtf8)
             bad = at;
