@@ -13,6 +13,10 @@ packages=(
 if [ "${1:-}" = "--gui" ]; then
   packages+=(xvfb xauth)
 fi
+# The fuzzing harnesses: clang with libFuzzer and the sanitizers' runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -1,6 +1,7 @@
 #include "address/kladr_database.h"
 
 #include "address/texts.h"
+#include "platform/utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,32 +30,13 @@ bool IsCodePart(const QString& text, int width)
 
 namespace {
 
-// Next code point of a UTF-8 text; malformed bytes are taken one by one.
+// Next code point of a UTF-8 text; a malformed sequence sorts as U+FFFD.
 char32_t NextCodePoint(const unsigned char*& p, const unsigned char* end)
 {
-    const unsigned char c = *p++;
-    if (c < 0x80)
-        return c;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-    } else {
-        return c;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (p >= end || (*p & 0xC0) != 0x80)
-            return 0xFFFD;
-        cp = (cp << 6) | (*p++ & 0x3F);
-    }
-    return cp;
+    auto s = reinterpret_cast<const char*>(p);
+    const char32_t cp = DecodeUtf8(s, reinterpret_cast<const char*>(end));
+    p = reinterpret_cast<const unsigned char*>(s);
+    return cp == kInvalidUtf8 ? 0xFFFD : cp;
 }
 
 // Sort weight of a code point: its upper-case form, doubled so that "Ё" can

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <shapefil.h>
 #include <sqlite3.h>
@@ -139,6 +140,26 @@ QByteArray Quoted(const char* name)
     return QByteArray("\"") + name + "\"";
 }
 
+// What the table's header promises, held against the file before a record
+// is read: a truncated or damaged table is refused, instead of being read as
+// millions of empty rows or read past its records.
+QString DamagedTableReason(const DBFInfo& dbf, qint64 fileSize)
+{
+    if (dbf.nRecords < 0 || dbf.nRecordLength <= 0 || dbf.nHeaderLength < 32)
+        return QStringLiteral("its header is damaged");
+    for (int f = 0; f < dbf.nFields; ++f)
+        if (dbf.panFieldOffset[f] < 0 || dbf.panFieldSize[f] < 0
+            || dbf.panFieldOffset[f] + dbf.panFieldSize[f] > dbf.nRecordLength)
+            return QStringLiteral("field %1 lies outside its records").arg(f + 1);
+    const qint64 needed = qint64(dbf.nHeaderLength) + qint64(dbf.nRecords) * dbf.nRecordLength;
+    if (needed > fileSize)
+        return QStringLiteral("its header lists %1 records of %2 bytes, the file holds %3 bytes")
+            .arg(dbf.nRecords)
+            .arg(dbf.nRecordLength)
+            .arg(fileSize);
+    return {};
+}
+
 bool ImportTable(Sqlite& db, const TableSpec& layout, const QString& path, qint64& rowCount,
                  const KladrImportProgress& progress, QString* error)
 {
@@ -146,6 +167,10 @@ bool ImportTable(Sqlite& db, const TableSpec& layout, const QString& path, qint6
     DbfHandle dbf(DBFOpen(QFile::encodeName(path).constData(), "rb"));
     if (!dbf) {
         *error = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    if (const QString reason = DamagedTableReason(*dbf, QFileInfo(path).size()); !reason.isEmpty()) {
+        *error = QStringLiteral("damaged table ") + path + QStringLiteral(": ") + reason;
         return false;
     }
     QByteArray create = QByteArray("CREATE TABLE ") + layout.table + " (";

@@ -21,12 +21,14 @@ bool InRange(int instance, int section)
     return instance >= 0 && instance <= kMaxInstances && section >= 0 && section < kMaxSections;
 }
 
-QString RestoreLineBreaks(const QString& text)
+// "<ENTER>" back into CR LF. A stray CR or LF of a hand-edited file becomes
+// CR LF as well: that is how the writer stores it, so a text reads the same
+// before and after a save.
+QString RestoreLineBreaks(QString text)
 {
-    if (!text.contains(kEnter))
-        return text;
-    QString result = text;
-    return result.replace(kEnter, kCrLf);
+    if (text.contains(kEnter))
+        text.replace(kEnter, kCrLf);
+    return NormalizeLineBreaks(text);
 }
 
 // The whole number at the start of a text (blanks skipped, optional sign);
@@ -123,15 +125,21 @@ private:
         auto flag = [&](int index, int instance) {
             return index < f.size() && f[index] == QStringLiteral("1") && (several || instance == 1);
         };
+        const bool printFlags = f.size() - 1 > *count + 2;
+        const bool mandatory = m_layout.sections()[s].mandatory;
         DocumentContent& c = m_result.content;
         c.counts[s] = n;
-        for (int i = 1; i <= n; ++i)
-            c.setAdded(i, s, flag(i + 2, i));
-        if (f.size() - 1 > *count + 2)
-            for (int i = 1; i <= n; ++i)
-                c.setPrinted(i, s, flag(int(*count) + i + 2, i));
-        // A mandatory section keeps the instance the reset gave it; its count
-        // must cover it, or the writer would drop its values.
+        // Instances beyond the count keep the state of the reset, also when
+        // an earlier record of the section added them: they would be neither
+        // shown nor saved. A mandatory section always holds its first
+        // instance, whatever its flag says.
+        for (int i = 1; i <= kMaxInstances; ++i) {
+            const bool reset = i == 1 && mandatory;
+            c.setAdded(i, s, (i <= n && flag(i + 2, i)) || reset);
+            c.setPrinted(i, s, i <= n && printFlags && flag(int(*count) + i + 2, i));
+        }
+        // The count covers the first instance of a mandatory section, or
+        // the writer would drop its values.
         if (c.counts[s] == 0 && c.isAdded(1, s))
             c.counts[s] = 1;
     }
@@ -151,7 +159,7 @@ private:
         RasterEntry& e = m_result.content.rasters[int(*instance) * kMaxSections + s];
         e.numberTexts.clear();
         for (int k = 0; k < 14; ++k) {
-            const QString text = 3 + k < f.size() ? f[3 + k] : QString();
+            const QString text = 3 + k < f.size() ? RestoreLineBreaks(f[3 + k]) : QString();
             e.numberTexts.append(text);
             if (const auto v = LocaleNumber(text)) {
                 e.numbers[k] = *v;
@@ -197,7 +205,7 @@ private:
         case ValueForm::Date:
         case ValueForm::Time:
             if (f.size() > 3)
-                values[element] = f[3];
+                values[element] = RestoreLineBreaks(f[3]);
             return;
         case ValueForm::Check:
             if (f.size() > 3)
@@ -218,9 +226,18 @@ private:
         if (row < 1 || row > kMaxGridRows)
             return skip();
         auto it = m_result.content.grids.find(element);
-        if (it == m_result.content.grids.end()) {
+        const bool newGrid = it == m_result.content.grids.end();
+        const int columns = newGrid ? m_layout.columnCount(f[2]) : it->second.columns;
+        const qint64 rows = newGrid ? 0 : it->second.rowCount();
+        // Empty rows cost memory too: a row number far down, in many grids,
+        // must not make a small file fill the memory.
+        const qint64 added = std::max<qint64>(row - rows, 0) * std::max(columns, 1);
+        if (m_cells + added > kMaxDocumentCells)
+            return skip();
+        m_cells += added;
+        if (newGrid) {
             GridContent grid;
-            grid.columns = m_layout.columnCount(f[2]);
+            grid.columns = columns;
             grid.resizeRows(1);
             it = m_result.content.grids.emplace(element, std::move(grid)).first;
         }
@@ -237,6 +254,7 @@ private:
     const DocumentLayout& m_layout;
     const ParseOptions& m_options;
     ParsedDocument m_result;
+    qint64 m_cells = 0;  // rows times data columns of every grid so far
 };
 
 }  // namespace

@@ -22,6 +22,11 @@ inline constexpr int kFieldsPerInstance = 1000;
 // Rows a grid may get from a file; a damaged row number beyond it is skipped
 // instead of allocating millions of rows.
 inline constexpr int kMaxGridRows = 20000;
+// Cells all grids of one document may get from a file together: rows times
+// data columns, empty cells included (some megabytes). A cell record that
+// would take the document beyond it is skipped, so that a small damaged file
+// of far row numbers in many grids cannot fill the memory.
+inline constexpr qint64 kMaxDocumentCells = 250'000;
 
 inline int ElementOf(int instance, int row) { return (instance - 1) * kFieldsPerInstance + row; }
 inline int InstanceOfElement(int element) { return element / kFieldsPerInstance + 1; }

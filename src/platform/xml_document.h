@@ -6,7 +6,8 @@
 // reference such as "&e;" stays as literal text), nothing is fetched from a
 // file or the network. Input is read in UTF-8, UTF-16 (with or without byte
 // order mark), Windows-1251, or any other encoding that the XML declaration
-// names and Qt's converters know; it is converted to UTF-8 before parsing.
+// names and Qt's converters know; it is converted to UTF-8 before parsing,
+// and what is no valid UTF-8 becomes U+FFFD.
 // Text that is nothing but white space is dropped; line breaks in text become
 // LF; a document must have exactly one root element.
 //

@@ -5,6 +5,7 @@
 #include "platform/xml_encoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <QIODevice>
@@ -14,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "platform/cp1251.h"
+#include "platform/utf8.h"
 
 namespace xml {
 
@@ -64,6 +66,13 @@ char* Utf8Buffer::writable(size_t count)
     return m_data + m_size;
 }
 
+void Utf8Buffer::swap(Utf8Buffer& other) noexcept
+{
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+    std::swap(m_capacity, other.m_capacity);
+}
+
 char* Utf8Buffer::release()
 {
     char* data = m_data;
@@ -71,6 +80,51 @@ char* Utf8Buffer::release()
     m_size = m_capacity = 0;
     return data;
 }
+
+namespace {
+
+// Invalid UTF-8 becomes U+FFFD, as the layer's texts read it anyway: the
+// tree then holds only what the writer writes back as it is, and two names
+// that differ in invalid bytes alone are one name for the parser's checks.
+bool ReplaceInvalidUtf8(Utf8Buffer& buffer)
+{
+    const char* const begin = buffer.data();
+    const char* const end = begin + buffer.size();
+    const char* s = begin;
+    const char* bad = nullptr;
+    while (s < end && !bad) {
+        // Runs of ASCII, the most of a registry file, eight bytes at a time.
+        std::uint64_t word;
+        if (end - s >= 8 && (std::memcpy(&word, s, 8), (word & 0x8080808080808080ULL) == 0)) {
+            s += 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(*s) < 0x80) {
+            ++s;
+            continue;
+        }
+        const char* at = s;
+        if (DecodeUtf8(s, end) == kInvalidUtf8)
+            bad = at;
+    }
+    if (!bad)
+        return true;
+    Utf8Buffer fixed;
+    // Each invalid byte grows to three at the most.
+    if (!fixed.reserve(buffer.size() * 3 + 16) || !fixed.append(begin, size_t(bad - begin)))
+        return false;
+    for (s = bad; s < end;) {
+        const char* at = s;
+        if (DecodeUtf8(s, end) == kInvalidUtf8)
+            fixed.append("\xEF\xBF\xBD", 3);
+        else
+            fixed.append(at, size_t(s - at));
+    }
+    buffer.swap(fixed);
+    return true;
+}
+
+}  // namespace
 
 SourceEncoding DetectEncoding(const QByteArray& head)
 {
@@ -136,6 +190,10 @@ bool ReadAsUtf8(QIODevice& in, Utf8Buffer& out, QString* error)
             if (got <= 0)
                 break;
             out.commit(size_t(got));
+        }
+        if (!ReplaceInvalidUtf8(out)) {
+            *error = noMemory;
+            return false;
         }
         return true;
     }

@@ -26,6 +26,7 @@ public:
     void commit(size_t count) { m_size += count; }
     char* data() const { return m_data; }
     size_t size() const { return m_size; }
+    void swap(Utf8Buffer& other) noexcept;
     // Hands the memory over; the buffer is empty afterwards.
     char* release();
 
@@ -44,8 +45,9 @@ struct SourceEncoding {
 // The encoding of XML input from its first bytes.
 SourceEncoding DetectEncoding(const QByteArray& head);
 
-// Reads the whole device into `out` as UTF-8 (without byte-order mark).
-// False with a reason when the encoding is unknown or memory runs out.
+// Reads the whole device into `out` as UTF-8 (without byte-order mark);
+// invalid UTF-8 becomes U+FFFD. False with a reason when the encoding is
+// unknown or memory runs out.
 bool ReadAsUtf8(QIODevice& in, Utf8Buffer& out, QString* error);
 
 }  // namespace xml::detail

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the XML layer's implementation; not for use outside
 // src/platform/xml_*.cpp.
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +19,17 @@ struct DocumentData {
     pugi::xml_document doc;
 };
 
-inline QString FromUtf8(const char* s) { return QString::fromUtf8(s); }
+// Names, values and text of the tree. QString::fromUtf8 drops a U+FEFF at
+// the start of what it decodes; in a name or a value it is a character like
+// any other, and a name must read back as the one the tree holds.
+inline QString FromUtf8(const char* s, qsizetype size = -1)
+{
+    QString text = QString::fromUtf8(s, size);
+    const qsizetype length = size < 0 ? qsizetype(std::strlen(s)) : size;
+    if (length >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0)
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
 inline std::string ToUtf8(const QString& s) { return s.toStdString(); }
 
 // Walks the subtree of `root` in document order without recursion, so that

@@ -286,7 +286,7 @@ QString Node::localName() const
 {
     if (type() == NodeType::Element || type() == NodeType::Attribute) {
         const std::string_view local = detail::LocalNameOf(m_attr ? m_attr.name() : m_node.name());
-        return QString::fromUtf8(local.data(), qsizetype(local.size()));
+        return detail::FromUtf8(local.data(), qsizetype(local.size()));
     }
     return {};
 }
@@ -295,7 +295,7 @@ QString Node::prefix() const
 {
     if (type() == NodeType::Element || type() == NodeType::Attribute) {
         const std::string_view p = detail::PrefixOf(m_attr ? m_attr.name() : m_node.name());
-        return QString::fromUtf8(p.data(), qsizetype(p.size()));
+        return detail::FromUtf8(p.data(), qsizetype(p.size()));
     }
     return {};
 }
@@ -353,7 +353,7 @@ QString Node::text() const
                 return n.type() == pugi::node_element || n.type() == pugi::node_document;
             },
             [](pugi::xml_node) {});
-        return QString::fromUtf8(all.data(), qsizetype(all.size()));
+        return detail::FromUtf8(all.data(), qsizetype(all.size()));
     }
     case NodeType::Null: break;
     }

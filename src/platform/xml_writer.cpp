@@ -7,41 +7,22 @@
 #include <cstring>
 
 #include "platform/cp1251.h"
+#include "platform/utf8.h"
 #include "platform/xml_internal.h"
 
 namespace xml::detail {
 
 namespace {
 
-// Decodes one UTF-8 sequence at s (not at its end); advances s. Invalid
-// bytes give U+FFFD.
+// Decodes one UTF-8 sequence of a NUL-terminated text at s; advances s.
+// Invalid bytes give U+FFFD, and so do overlong forms, surrogates and values
+// beyond U+10FFFF: an overlong quote or "<" read from a file must not come
+// out as markup. (A NUL ends every sequence, so four bytes are never read
+// past the text's end.)
 char32_t NextCodePoint(const char*& s)
 {
-    const auto b0 = static_cast<unsigned char>(*s++);
-    if (b0 < 0x80)
-        return b0;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    for (int i = 0; i < extra; ++i) {
-        const auto b = static_cast<unsigned char>(*s);
-        if ((b & 0xC0) != 0x80)
-            return 0xFFFD;
-        cp = (cp << 6) | (b & 0x3F);
-        ++s;
-    }
-    return cp;
+    const char32_t cp = DecodeUtf8(s, s + 4);
+    return cp == kInvalidUtf8 ? 0xFFFD : cp;
 }
 
 void AppendReference(std::string& out, char32_t cp)
@@ -161,26 +142,34 @@ void WriteAttributeValue(std::string& out, const char* value, Encoding encoding)
 
 void WriteCData(std::string& out, const char* value, Encoding encoding)
 {
-    out += "<![CDATA[";
+    // A section's content is gathered as it will be written (dropped control
+    // characters gone) before its "]]>" are split, so that a "]]>" that only
+    // their removal brings together cannot end the section early.
+    std::string content;
+    auto section = [&] {
+        out += "<![CDATA[";
+        size_t from = 0;
+        for (size_t at; (at = content.find("]]>", from)) != std::string::npos; from = at + 2) {
+            out.append(content, from, at + 2 - from);
+            out += "]]><![CDATA[";
+        }
+        out.append(content, from);
+        out += "]]>";
+        content.clear();
+    };
     const char* s = value;
     while (*s) {
-        if (std::strncmp(s, "]]>", 3) == 0) {
-            out += "]]]]><![CDATA[>";
-            s += 3;
-            continue;
-        }
         const char32_t cp = NextCodePoint(s);
         if (IsDroppedControl(cp))
             continue;
         if (encoding == Encoding::Windows1251 && Windows1251Byte(cp) < 0) {
-            out += "]]>";
+            section();
             AppendReference(out, cp);
-            out += "<![CDATA[";
         } else {
-            AppendDataChar(out, cp, encoding);
+            AppendDataChar(content, cp, encoding);
         }
     }
-    out += "]]>";
+    section();
 }
 
 void WriteStartTag(std::string& out, pugi::xml_node element, Encoding encoding, bool* failed,

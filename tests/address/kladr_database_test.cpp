@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -276,6 +278,47 @@ TEST(KladrDatabase, ImporterNeedsTheThreeMainTables)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QStringLiteral("KLADR.DBF")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/out.sqlite")));
+}
+
+// A table whose header promises more records than the file holds (a cut
+// download, a damaged copy) is refused with the reason, not read as millions
+// of empty rows; the database of an earlier import stays.
+TEST(KladrDatabase, ImporterRefusesATableShorterThanItsHeader)
+{
+    const KladrFixture fixture;
+    ASSERT_TRUE(fixture.ok());
+    struct Damage {
+        const char* name;
+        std::function<void(QByteArray&)> apply;
+    };
+    const Damage damages[] = {
+        {"cut in its last record", [](QByteArray& b) { b.chop(20); }},
+        {"a huge record count", [](QByteArray& b) { b.replace(4, 4, QByteArray("\xff\xff\xff\x7f", 4)); }},
+    };
+    for (const Damage& damage : damages) {
+        QTemporaryDir dir;
+        QString kladr;
+        for (const QString& name : QDir(fixture.dbfFolder()).entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(fixture.dbfFolder() + u'/' + name, dir.path() + u'/' + name));
+            if (name.toUpper() == QStringLiteral("KLADR.DBF"))
+                kladr = dir.path() + u'/' + name;
+        }
+        QFile table(kladr);
+        ASSERT_TRUE(table.exists() && table.open(QIODevice::ReadWrite));
+        QByteArray bytes = table.readAll();
+        damage.apply(bytes);
+        table.resize(0);
+        table.seek(0);
+        table.write(bytes);
+        table.close();
+        const QString output = dir.path() + QStringLiteral("/kladr.sqlite");
+        QFile::copy(fixture.databasePath(), output);
+        const KladrImportResult result = ImportKladrDistribution(dir.path(), output);
+        EXPECT_FALSE(result.ok) << damage.name;
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("damaged table ")) && result.error.contains(kladr))
+            << result.error.toStdString();
+        EXPECT_TRUE(KladrDatabase::open(output)) << damage.name;
+    }
 }
 
 TEST(KladrDatabase, CollationIgnoresLetterCaseAndPlacesYoAfterYe)

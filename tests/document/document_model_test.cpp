@@ -285,6 +285,59 @@ TEST(DocumentModel, DamagedFilesOpenAsFarAsTheyAreSound)
         ParseDocument(SplitTextLines(text.left(cut)), TestLayout());
 }
 
+// Damaged files whose content a save would change: each is read as the save
+// writes it, so that what was read and what a save reads back are the same.
+TEST(DocumentModel, DamagedRecordsAreReadAsASaveWritesThem)
+{
+    const QStringList damaged = {
+        R"("Раздел","Титульный","1","0")",        // a mandatory first instance flagged as absent
+        R"("Раздел","Участки","3","1","1","1","1","1","1")",
+        R"("Раздел","Участки","1","1")",          // a second record of a section replaces the first
+        "\"Растр\",\"Участки\",\"1\",\"1\r\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"a\rb.png\"",
+        "\"x\",\"1\",\"ТЛНомер\",\"stray\rbreak\"",
+        "\"x\",\"1\",\"ТЛДата\",\"01.02.2010\r\"",
+        R"("x","1","МПВерсияXML","Версия 05")",
+        R"("x","2","ЗУНомер","dropped")",
+    };
+    const DocumentLayout layout = TestLayout();
+    const DocumentContent c = Parse(damaged).content;
+    EXPECT_TRUE(c.isAdded(1, kTitle));
+    EXPECT_EQ(c.values.at(kVersion), "Версия 05");
+    EXPECT_EQ(c.counts[kParcels], 1);
+    EXPECT_FALSE(c.isAdded(2, kParcels));
+    EXPECT_FALSE(c.isPrinted(1, kParcels));
+    EXPECT_FALSE(c.values.count(ElementOf(2, kParcelNumber)));
+    EXPECT_EQ(c.values.at(kNumber), "stray\r\nbreak");
+    EXPECT_EQ(c.values.at(kDate), "01.02.2010\r\n");
+    const RasterEntry& raster = c.rasters.at(1 * kMaxSections + kParcels);
+    EXPECT_EQ(raster.numberTexts[0], "1\r\n");
+    EXPECT_EQ(raster.path, "a\r\nb.png");
+
+    const DocumentContent again = ParseDocument(SplitTextLines(WriteDocumentText(c, layout)), layout).content;
+    EXPECT_EQ(again.values, c.values);
+    EXPECT_EQ(again.added, c.added);
+    EXPECT_EQ(again.printed, c.printed);
+    EXPECT_EQ(again.counts, c.counts);
+    EXPECT_EQ(again.rasters.at(1 * kMaxSections + kParcels).numberTexts, raster.numberTexts);
+    EXPECT_EQ(again.rasters.at(1 * kMaxSections + kParcels).path, raster.path);
+}
+
+TEST(DocumentModel, FarRowsInManyGridsStopAtTheCellsOfADocument)
+{
+    QStringList lines = {R"("Раздел","Участки","300")" + QString(R"(,"1")").repeated(300)};
+    for (int i = 1; i <= kMaxInstances; ++i)
+        lines.append(QStringLiteral(R"("x","%1","ЗУТочки","%2","X","far")").arg(i).arg(kMaxGridRows));
+    lines.append(R"("x","1","ЗУТочки","2","Y","near")");
+    const DocumentContent c = Parse(lines).content;
+    qint64 cells = 0;
+    for (const auto& [element, grid] : c.grids)
+        cells += qint64(grid.rowCount()) * grid.columns;
+    EXPECT_LE(cells, kMaxDocumentCells);
+    EXPECT_EQ(c.grids.at(ElementOf(1, kPoints)).cell(kMaxGridRows, 1), "far");
+    EXPECT_EQ(c.grids.at(ElementOf(1, kPoints)).cell(2, 2), "near");  // within a grid's rows, nothing more to hold
+    EXPECT_FALSE(c.grids.count(ElementOf(kMaxInstances, kPoints)));
+}
+
 TEST(DocumentModel, HugeSectionCountIsClamped)
 {
     const auto doc = Parse({R"("Раздел","Участки","5000","1","1")"});

@@ -70,6 +70,23 @@ TEST(XmlDocument, NamesAreMatchedAsWrittenWhateverTheNamespaces)
     EXPECT_FALSE(doc.selectSingleNode(QStringLiteral("//xsd:schema")));
 }
 
+// A name or a value that starts with U+FEFF keeps it: the name the tree
+// reports is the name it answers to.
+TEST(XmlDocument, LeadingZeroWidthNoBreakSpaceIsPartOfNamesAndValues)
+{
+    const QString bom(QChar(0xFEFF));
+    const xml::Document doc = Parse(u'<' + bom + QStringLiteral("r ") + bom + QStringLiteral("a=\"") + bom +
+                                    QStringLiteral("v\">") + bom + QStringLiteral("t</") + bom + QStringLiteral("r>"));
+    const xml::Node root = doc.documentElement();
+    EXPECT_EQ(root.name(), bom + u'r');
+    ASSERT_EQ(root.attributes().size(), 1u);
+    const QString name = root.attributes().front().name;
+    EXPECT_EQ(name, bom + u'a');
+    EXPECT_TRUE(root.hasAttribute(name));
+    EXPECT_EQ(root.attribute(name), bom + u'v');
+    EXPECT_EQ(root.text(), bom + u't');
+}
+
 TEST(XmlDocument, SelectsThePathFormsInDocumentOrder)
 {
     const xml::Document doc = Parse(QStringLiteral(
@@ -193,6 +210,37 @@ TEST(XmlDocument, SerialisesStablyLikeTheOriginalDom)
     EXPECT_EQ(Parse(again.xml()).xml(), again.xml());
     EXPECT_EQ(doc.toBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") +
                                  doc.xml().toUtf8());
+}
+
+// A file's invalid UTF-8 (overlong forms of a quote and of "<", a surrogate,
+// a value beyond U+10FFFF) is read as U+FFFD, never as the markup character
+// it spells, so that what is written parses back.
+TEST(XmlDocument, InvalidUtf8OfAFileNeverBecomesMarkup)
+{
+    const QByteArray input = "<r a=\"x\xc0\xa2 b=\xc0\xa2y\"><t>\xc0\xbc/t\xc0\xbe\xed\xa0\x80\xf4\x90\x80\x80</t></r>";
+    xml::Document doc;
+    ASSERT_TRUE(doc.loadBytes(input)) << doc.parseError().reason.toStdString();
+    for (const xml::Encoding encoding : {xml::Encoding::Utf8, xml::Encoding::Windows1251}) {
+        xml::Document again;
+        ASSERT_TRUE(again.loadBytes(doc.toBytes(encoding))) << again.parseError().reason.toStdString();
+        EXPECT_EQ(again.documentElement().attributes().size(), 1u);
+        EXPECT_EQ(again.selectNodes(QStringLiteral("//*")).size(), 2u);
+        EXPECT_FALSE(again.xml().contains(u'"' + QStringLiteral(" b=")));
+    }
+    EXPECT_TRUE(doc.xml().contains(QStringLiteral("\uFFFD/t")));
+    EXPECT_EQ(doc.documentElement().attribute(u"a"), QStringLiteral("x\uFFFD b=\uFFFDy"));
+    // Names that differ in invalid bytes alone are one name.
+    EXPECT_FALSE(xml::Document().loadBytes("<r a\x80=\"1\" a\x81=\"2\"/>"));
+
+    // Control characters cannot be written; a "]]>" that their removal
+    // brings together must not end a CDATA section early.
+    xml::Document cdata;
+    ASSERT_TRUE(cdata.loadBytes("<r><![CDATA[a]\x01]>b<c/>]]></r>"));
+    for (const xml::Encoding encoding : {xml::Encoding::Utf8, xml::Encoding::Windows1251}) {
+        xml::Document again;
+        ASSERT_TRUE(again.loadBytes(cdata.toBytes(encoding))) << again.parseError().reason.toStdString();
+        EXPECT_EQ(again.documentElement().text(), QStringLiteral("a]]>b<c/>"));
+    }
 }
 
 TEST(XmlDocument, SubtreeCarriesTheDeclarationsItNeeds)
