@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test.
-# The tests build lightly optimised and without debug information (build type
+# The tests build unoptimised and without debug information (build type
 # Check, in build-check/ unless $REKONTUR_BUILD says otherwise), which keeps a
 # clean build short; benchmarks are measured from the Release build of run.sh.
 set -euo pipefail
