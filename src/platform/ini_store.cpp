@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/ini_text.h"
+
 namespace {
 
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -20,10 +22,40 @@ QString matchCaseInsensitive(const QStringList& names, const QString& wanted)
     return wanted;
 }
 
+bool readTextIni(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QMap<QString, QString> values = ParseIniText(device.readAll());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        map.insert(it.key(), it.value());
+    // A damaged line is skipped, not a reason to refuse the file.
+    return true;
+}
+
+bool writeTextIni(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QMap<QString, QString> values;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        values.insert(it.key(), it.value().toString());
+    const QByteArray text = IniText(values);
+    return device.write(text) == text.size();
+}
+
+// Qt's own INI format would turn a value such as "@Variant(...)" into
+// deserialised data, and a damaged one can make it allocate without bound
+// while the program starts. The stores keep text only: this format reads and
+// writes the same files, every value as text. QSettings still does the
+// locking and the atomic rewrite.
+QSettings::Format textIniFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readTextIni, writeTextIni, Qt::CaseSensitive);
+    return format;
+}
+
 }  // namespace
 
 IniStore::IniStore(const QString& filePath)
-    : m_filePath(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : m_filePath(filePath), m_settings(std::make_unique<QSettings>(filePath, textIniFormat()))
 {
 }
 
@@ -60,9 +92,6 @@ std::optional<QString> IniStore::find(const QString& group, const QString& key) 
     const QVariant value = m_settings->value(path);
     if (!value.isValid())
         return std::nullopt;
-    // A hand-edited value with commas ("0,5") reads back as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
     return value.toString();
 }
 
