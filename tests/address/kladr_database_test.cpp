@@ -143,7 +143,7 @@ TEST_F(KladrDatabaseTest, ChoiceCheckTakesThePartOfTheExactItem)
     EXPECT_EQ(ChosenCodePart(0, QStringLiteral("Нет такого"), {}, table), QStringLiteral("00"));
     EXPECT_EQ(ChosenCodePart(3, QStringLiteral("x"), items, table), QString());
     // A shorter refill keeps the later entries; position 0 is the new first item.
-    ASSERT_TRUE(table.store(1, {KladrRow{QStringLiteral("A"), QStringLiteral("р-н"), QStringLiteral("7700100000000")}}));
+    ASSERT_TRUE(table.store(1, {KladrRow{QStringLiteral("A"), QStringLiteral("р-н"), QStringLiteral("7700100000000"), {}, {}}}));
     EXPECT_EQ(table.item(1, 0).code, QStringLiteral("7700100000000"));
     EXPECT_EQ(table.item(1, 1).code, (*rows)[1].code);
     EXPECT_EQ(table.item(1, 40000).code, QString());

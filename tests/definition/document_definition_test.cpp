@@ -99,21 +99,25 @@ TEST(SchemaVersion, TablesHoldTheirInvariants)
                 EXPECT_FALSE(keys.contains(f.FieldKey)) << f.FieldKey.toStdString();
                 keys.insert(f.FieldKey);
             }
-            if (f.Kind == QStringLiteral("Комбо") && !f.Dictionary.isEmpty())
+            if (f.Kind == QStringLiteral("Комбо") && !f.Dictionary.isEmpty()) {
                 EXPECT_TRUE(names.contains(f.Dictionary) || empty.contains(f.Dictionary)) << f.Dictionary.toStdString();
-            if (f.Kind == QStringLiteral("Таблица"))
+            }
+            if (f.Kind == QStringLiteral("Таблица")) {
                 EXPECT_FALSE(d.GridColumnRows(int(row)).empty()) << f.FieldKey.toStdString();
+            }
             // alternative paths carry one Required flag each
-            if (!f.Required.isEmpty())
+            if (!f.Required.isEmpty()) {
                 EXPECT_EQ(f.Required.split(' ').size(), f.XmlPath.split(' ').size()) << f.FieldKey.toStdString();
+            }
             if (f.Kind == QStringLiteral("Расчет")) {
                 EXPECT_EQ(f.Lines, QStringLiteral("0"));
                 EXPECT_TRUE(f.Caption.isEmpty() && f.XmlPath.isEmpty());
             }
         }
         for (const ColumnDefinition& c : d.Columns)
-            if (c.ColumnKind == QStringLiteral("10"))
+            if (c.ColumnKind == QStringLiteral("10")) {
                 EXPECT_TRUE(names.contains(c.Dictionary)) << c.Dictionary.toStdString();
+            }
         // a read-only address text directly follows its machine-readable twin
         if (version != 2) {
             for (const char* key : {"ЮЛАдресЮЛ", "Гадрес", "ГАдресФЛДов", "ЗУАдресНовое", "ЗУАдресЕГРОКН"}) {

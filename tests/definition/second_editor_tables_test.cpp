@@ -150,9 +150,20 @@ TEST(SecondEditorTables, RowsDerivedFromTheOwner)
     EXPECT_EQ(d->Fields[1].Hint, "");
     EXPECT_EQ(d->Fields[1].Lines, "1");
     // Owner grid with two sub-record columns: two B rows in column order.
+    const auto Column = [](const char* section, const char* table, const char* key, const char* caption,
+                           const char* width, const char* kind) {
+        ColumnDefinition c;
+        c.SectionKey = section;
+        c.TableKey = table;
+        c.ColumnKey = key;
+        c.Caption = caption;
+        c.WidthPercent = width;
+        c.ColumnKind = kind;
+        return c;
+    };
     const std::vector<ColumnDefinition> ownerColumns = {
-        {"S", "T", "a", "A", "10", "20"}, {"S", "T", "b", "B", "10", ""}, {"S", "T", "c", "C", "10", "20"},
-        {"S", "U", "d", "D", "10", "20"}};
+        Column("S", "T", "a", "A", "10", "20"), Column("S", "T", "b", "B", "10", ""),
+        Column("S", "T", "c", "C", "10", "20"), Column("S", "U", "d", "D", "10", "20")};
     const auto cols = SubRecordColumnsOfTable(ownerColumns, 0, "T");
     EXPECT_EQ(cols, (QList<QPair<QString, QString>>{{"a", "A"}, {"c", "C"}}));
     d = LoadSecondEditorTables(s, SubRecord("Document"), {Owner::MainWindow, true, {}, {}, cols}, {});

@@ -266,8 +266,9 @@ TEST(DocumentSession, SaveQuestionGuardsNewOpenAndRecentFiles)
             EXPECT_EQ(w.shows == 1, c.goesOn) << c.answer << " " << command;
             EXPECT_EQ(QFile::exists(w.folder + "/Реестры/Реестр 4.grt"), c.saved) << c.answer << " " << command;
             EXPECT_EQ(asker.texts.value(0), DocTexts::kSaveQuestion);
-            if (!c.goesOn)
+            if (!c.goesOn) {
                 EXPECT_EQ(w.name, c.saveWorks ? "Реестр 4" : w.folder + "/missing/Реестр 4");
+            }
         }
     }
 }

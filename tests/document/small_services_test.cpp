@@ -49,8 +49,9 @@ TEST(SaveQuestion, AnswersAndAFailingSave)
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(asker.texts.size(), c.asked);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(asker.styles[0] & Msg::kButtonsMask, Msg::YesNoCancel);
+        }
     }
 }
 

@@ -73,8 +73,9 @@ TEST(DerivedValues, AddressIsComposedByItsMode)
         ComputeAddressValues(d.doc);
         const bool ticked = QString::fromUtf8(c.tick) == QStringLiteral("ДА");
         const bool allDash = d.get("ХАдресИное") == QStringLiteral("-") && QString::fromUtf8(c.composed) == QStringLiteral("-");
-        if (!allDash)
+        if (!allDash) {
             EXPECT_EQ(d.get(ticked ? "ХАдресЗдНеПрисв" : "ХАдресЗдНеИное"), QString::fromUtf8(c.composed)) << c.address.toStdString();
+        }
         EXPECT_EQ(d.get("ХАдресИное"), QString::fromUtf8(c.other)) << c.address.toStdString();
     }
 }

@@ -5,6 +5,13 @@
 #include "definition/definition_types.h"
 #include "editor/grids/grid_keys.h"
 
+// Found by the test framework next to KeyOutcome, so that a failure shows the outcomes.
+static std::ostream& operator<<(std::ostream& os, const KeyOutcome& o)
+{
+    return os << "{action " << static_cast<int>(o.action) << ", consumed " << o.consumed << ", maxlen "
+              << o.resetMaxLength << ", leave " << o.leaveEditor << "}";
+}
+
 namespace {
 
 using A = GridKeyAction;
@@ -20,12 +27,6 @@ GridPosition At(int row, int col, int rowSel = -1, int colSel = -1)
     p.rowSel = rowSel < 0 ? row : rowSel;
     p.colSel = colSel < 0 ? col : colSel;
     return p;
-}
-
-std::ostream& operator<<(std::ostream& os, const KeyOutcome& o)
-{
-    return os << "{action " << static_cast<int>(o.action) << ", consumed " << o.consumed << ", maxlen "
-              << o.resetMaxLength << ", leave " << o.leaveEditor << "}";
 }
 
 TEST(GridKeyDown, KeyTableOfTheGrid)

@@ -82,8 +82,10 @@ TEST(SegmentSlopeAngleTest, DirectionsFromOrigin)
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(SegmentSlopeAngle({0, 0, c.x, c.y}), c.angle, 1e-6) << c.x << "," << c.y;
-        if (c.y != 0)  // the reverse gives the same angle off the X axis
+        // The reverse gives the same angle off the X axis.
+        if (c.y != 0) {
             EXPECT_NEAR(SegmentSlopeAngle({c.x, c.y, 0, 0}), c.angle, 1e-6);
+        }
     }
 }
 

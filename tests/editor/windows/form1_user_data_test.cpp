@@ -158,8 +158,9 @@ TEST_F(UserDataWindow, VersionSwitchGivesTheConvertedDocumentAFreeName)
         EXPECT_TRUE(w().windowTitle().startsWith(QStringLiteral("Реестр 2*"))) << w().windowTitle().toStdString();
         EXPECT_EQ(GetAppSetting(QStringLiteral("User"), QStringLiteral("LastFiles0")), QStringLiteral("Реестр 1"));
         EXPECT_EQ(LastDocumentFolder, folderBefore);
-        if (c.keepsTheNote)
+        if (c.keepsTheNote) {
             EXPECT_EQ(fieldText(1, row(kNote)), QStringLiteral("особые отметки"));
+        }
 
         w().Toolbar1_ButtonClick(QStringLiteral("Save"));
         const QString converted = documents() + QStringLiteral("/Реестр 2.grt");
@@ -505,8 +506,9 @@ TEST_F(UserDataWindow, SymbolIntoTheBlockOfTheGridBeingEdited)
         enterCell(changes, 1, 2);
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        if (c.styleEditor)
+        if (c.styleEditor) {
             ASSERT_EQ(focused->objectName(), QStringLiteral("ICm1"));
+        }
         if (c.twoCells)
             select(*g, 1, 2, 2, 2);
         QLineEdit* text = nullptr;
@@ -527,10 +529,11 @@ TEST_F(UserDataWindow, SymbolIntoTheBlockOfTheGridBeingEdited)
         insertPi();
         EXPECT_EQ(asker.texts.size(), c.twoCells ? 1 : 0);
         EXPECT_EQ(w().statusText(), QStringLiteral("Вставка успешно выполнена."));
-        if (text)
+        if (text) {
             EXPECT_EQ(text->text(), c.focused);
-        else if (!c.twoCells)
+        } else if (!c.twoCells) {
             EXPECT_EQ(style->currentText(), c.focused);
+        }
         // The style editor gives its text to the cell when it is left.
         if (style && !c.twoCells)
             Cells(*g, 2, 2);
