@@ -600,6 +600,12 @@ void SectionScreen::chainShownControls()
 
 void SectionScreen::reset()
 {
+    // A focused control hidden here would hand the focus on to the next one,
+    // and a grid taking it moves to a current cell, which counts as an edit of
+    // the fresh document. The focus leaves the section instead.
+    if (QWidget* focused = QApplication::focusWidget();
+        focused && (m_frame->isAncestorOf(focused) || (m_comboParent && m_comboParent->isAncestorOf(focused))))
+        focused->clearFocus();
     m_controls.removeCreated();
     m_tabOrder.clear();
     m_bound.clear();

@@ -283,7 +283,12 @@ TEST_F(DialogEditing, NewStartsFromTheDefaultRowsNumberedWithTheDefaultWidths)
     WriteAnsiFileAtomically(JoinPath(ProgramFolder(), QStringLiteral("tablM.txt")),
                             QStringLiteral("|TestDoc/Rows\r\n//1//шт*//2//м\r\n"));
     main->setFieldValue(mainField("МПШиринаГраф"), QStringLiteral("НЕТ"));
+    // The field keeps the focus while New is pressed, as a click on a toolbar
+    // button leaves it.
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
     TypeInto(field("TestDoc/Number"), QStringLiteral("Д-1"));
+    ASSERT_EQ(QApplication::focusWidget(), field("TestDoc/Number"));
     const int first = d->definition().НомерНачальныйТаблицы(QStringLiteral("TestDoc/Rows")).value();
     ColumnDefinition& number = d->definition().Columns[size_t(first)];
     number.WidthPercent = QStringLiteral("40");  // as a remembered width would have it
